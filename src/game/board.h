@@ -1,0 +1,105 @@
+// The game in progress: board state, per-cell tables, the deal and the rules
+// of play. It never draws, beeps or plays; it asks its BoardView instead.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gamesettings.h"
+
+using CardId = int32_t;  // 1 to 52, rank-major, suits clubs, spades, diamonds, hearts
+
+inline constexpr int kMaxRows = 5;
+inline constexpr int kMaxColumns = 10;
+inline constexpr int kCellCount = kMaxRows * kMaxColumns;  // cell number = row * 10 + column
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+inline constexpr int kClockTimerId = 1000;
+inline constexpr int kClockPeriodMs = 1000;
+
+// Right and bottom edges exclusive.
+struct CellRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// The members that hold the game, in the order of the original frame.
+struct BoardState {
+    int32_t firstPickNext = 1;
+    int32_t gameStarted = 0;
+    int32_t missedClick = 0;
+    int32_t firstPickRow = 0, firstPickCol = 0;
+    int32_t secondPickRow = 0, secondPickCol = 0;
+    int32_t rows = kMaxRows, columns = kMaxColumns;
+    int32_t topOffset = 40;
+    int32_t score = 0;
+    int32_t peekRow = 0, peekCol = 0;
+    int32_t remaining = 0;
+    int32_t dealtCards[kCellCount] = {};
+    int32_t keyTable[55] = {};  // entry c + 1: match key of card index c
+    int32_t peekShown = 0;
+    int32_t gamePaused = 0;
+    int32_t gameWon = 0;
+    int32_t reshuffleMark[kCellCount] = {};
+};
+
+enum class BeepKind { Simple, Warning };
+
+// What the rules ask of the window. The frame implements it; tests record it.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    virtual void DrawCell(int row, int column) = 0;   // face up or face down as faceUp says
+    virtual void EraseCell(int row, int column) = 0;  // paint a matched cell over
+    virtual void Beep(BeepKind kind) = 0;
+    virtual void PlaySoundFile(const std::string& path) = 0;
+    virtual void StartClock() = 0;  // (re)start window timer 1000, period 1000 ms
+};
+
+// What a mouse release decided; the frame then runs GameLost or GameWon.
+enum class Outcome { None, Lost, Won };
+
+class Board {
+public:
+    explicit Board(BoardView& view) : view(view) {}
+
+    BoardState state;
+    CardId cellImage[kCellCount] = {};  // 0: no face image (not dealt)
+    int32_t faceUp[kCellCount] = {};
+    int32_t matched[kCellCount] = {};
+    CellRect cellRect[kCellCount];
+    int32_t matchKey[3][kCellCount] = {};
+
+    static int CellNumber(int row, int column) { return row * kMaxColumns + column; }
+    int CurrentGameType() const;  // gameSettings.gameType, kept inside 0..2
+
+    // Geometry from the screen width and the reset of the game flags.
+    void Layout(int screenWidth);
+    // Steps of a new game before and including the deal: clear the cells in
+    // play, reset the flags, deal cardCount cards.
+    void ClearForNewGame();
+    void DealCards(int count);
+    void AssignCard(int dstRow, int dstCol, int srcRow, int srcCol, bool mark);
+    int32_t FindPartner(int row, int col) const;  // column * 65536 + row, or -1
+    void ReshuffleUnmatched();
+
+    // Mouse and clock; capture is the caller's business.
+    void LeftPress(int x, int y);
+    Outcome LeftRelease();
+    void RightPress();
+    Outcome RightRelease();
+    // One tick of window timer 1000; windowActive: active and not minimised.
+    void ClockTick(bool windowActive);
+
+    // The first paint deals when cell (0, 0) has no face image yet.
+    bool NeedsFirstDeal() const { return cellImage[0] == 0; }
+    bool InPlay(int row, int column) const;
+
+private:
+    BoardView& view;
+};
+
+// End of a game: the Hall of Fame value and the insertion that keeps equal
+// scores in place. InsertHallOfFame returns the new row (name left empty) or -1.
+int32_t HallOfFameValue(int32_t score, int32_t cardCount, int32_t timerEnabled);
+int InsertHallOfFame(std::array<HallOfFameEntry, kHallOfFameRows>& table, int32_t value);

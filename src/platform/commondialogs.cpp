@@ -1,0 +1,56 @@
+// Colour and open-file dialogs over Qt's own, non-native so tests can answer them.
+#include "commondialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+
+QColor ColorFromColorRef(ColorRef ref)
+{
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+}
+
+ColorRef ColorRefFromColor(const QColor& color)
+{
+    return ColorRef(color.red()) | (ColorRef(color.green()) << 8) | (ColorRef(color.blue()) << 16);
+}
+
+ColorRef ChooseColor(QWidget* parent, ColorRef initial)
+{
+    QColorDialog dialog(parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (initial != 0)
+        dialog.setCurrentColor(ColorFromColorRef(initial));
+    if (dialog.exec() != QDialog::Accepted)
+        return initial;
+    return ColorRefFromColor(dialog.selectedColor());
+}
+
+QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& filterLabel,
+                       const QStringList& patterns, const QString& initialPath,
+                       const QString& initialDir)
+{
+    // Qt matches name filters with the file system's case rules; list both cases.
+    QStringList both;
+    for (const QString& p : patterns) {
+        both << p.toUpper();
+        if (p.toLower() != p.toUpper())
+            both << p.toLower();
+    }
+    QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);  // show the label as given
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(filterLabel + " (" + both.join(' ') + ")");
+    if (!initialPath.isEmpty()) {
+        const QFileInfo info(initialPath);
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    } else {
+        dialog.setDirectory(initialDir);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+}
