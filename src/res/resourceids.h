@@ -57,6 +57,9 @@ inline constexpr int IDC_POINTING_HAND = 261;
 inline constexpr int IDI_MAINFRAME = 128;
 inline constexpr int IDB_TOOLBAR = 128;
 
+// The help file, opened by bare name
+inline constexpr const char* kHelpFileName = "Duvo32.hlp";
+
 // Standard dialog button ids
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

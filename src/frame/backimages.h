@@ -1,0 +1,27 @@
+// The back images of the running program: the chosen standard back, and the
+// back read from a bitmap file with its palette.
+#pragma once
+
+class CDIB;
+class CBackPalette;
+class QPainter;
+
+// A picture resource loaded by number, like the original's bitmap objects:
+// empty until loaded, and loading a new picture releases the previous one.
+class CBitmap {
+public:
+    bool LoadBitmap(int number);
+    void DeleteObject() { number = 0; }
+    bool IsEmpty() const { return number == 0; }
+    int Number() const { return number; }
+    // Copies the 71 x 96 picture to (x, y) unscaled, at the painter's pixel ratio.
+    void Draw(QPainter& painter, int x, int y) const;
+
+private:
+    int number = 0;
+};
+
+extern CBitmap standardBackBitmap;
+// Created and deleted by the application; replaced by the Select Deck page.
+extern CDIB* backDib;
+extern CBackPalette* backPalette;

@@ -1,0 +1,139 @@
+// Painting the board: the surface the cells are drawn into, OnPaint, DrawCell and EraseCell.
+#include <QPainter>
+
+#include "backimages.h"
+#include "cbackpalette.h"
+#include "cdib.h"
+#include "clientarea.h"
+#include "cmainframe.h"
+#include "commondialogs.h"
+#include "crtrandom.h"
+#include "pictures.h"
+#include "resourceids.h"
+
+namespace {
+QColor WindowColor() { return ColorFromColorRef(ColorRef(gameSettings.windowColor)); }
+
+int CellX(int column) { return 8 + 78 * column; }
+}  // namespace
+
+void CMainFrame::InvalidateBoard()
+{
+    boardInvalid = true;
+    if (client)
+        client->update();
+}
+
+// The surface has the client area's size at the screen's pixel ratio; a new
+// surface means a full redraw.
+void CMainFrame::EnsureSurface()
+{
+    const qreal dpr = client->devicePixelRatioF();
+    const QSize size = client->size() * dpr;
+    if (surface.size() == size && surface.devicePixelRatioF() == dpr)
+        return;
+    surface = QPixmap(size);
+    surface.setDevicePixelRatio(dpr);
+    boardInvalid = true;
+}
+
+void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
+{
+    EnsureSurface();
+    if (boardInvalid) {
+        boardInvalid = false;
+        RedrawBoard();
+    }
+    painter.drawPixmap(dirty, surface, QRectF(QPointF(dirty.topLeft()) * surface.devicePixelRatioF(),
+                                              QSizeF(dirty.size()) * surface.devicePixelRatioF()));
+}
+
+void CMainFrame::RedrawBoard()
+{
+    QPainter painter(&surface);
+    painter.fillRect(QRect(QPoint(0, 0), client->size()), WindowColor());
+    BoardState& s = board.state;
+    if (board.NeedsFirstDeal()) {
+        s.firstPickNext = 1;
+        board.DealCards(gameSettings.cardCount);
+    }
+    // Exactly the cells in play, in deal order; matched cells stay blank.
+    int visited = 0;
+    for (int row = 0; row < s.rows && visited < gameSettings.cardCount; ++row) {
+        for (int column = 0; column < s.columns && visited < gameSettings.cardCount; ++column, ++visited) {
+            if (!board.matched[Board::CellNumber(row, column)])
+                DrawCellOn(painter, row, column);
+        }
+    }
+}
+
+void CMainFrame::DrawCell(int row, int column)
+{
+    EnsureSurface();
+    {
+        QPainter painter(&surface);
+        DrawCellOn(painter, row, column);
+    }
+    ShowCell(row, column);
+}
+
+void CMainFrame::EraseCell(int row, int column)
+{
+    EnsureSurface();
+    const int x = CellX(column);
+    const int y = board.state.topOffset + 100 * row;
+    {
+        QPainter painter(&surface);
+        painter.fillRect(QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1), WindowColor());
+    }
+    ShowCell(row, column);
+}
+
+void CMainFrame::ShowCell(int row, int column)
+{
+    const int x = CellX(column);
+    const int y = board.state.topOffset + 100 * row;
+    client->update(QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1));
+}
+
+void CMainFrame::DrawCellOn(QPainter& painter, int row, int column)
+{
+    const int x = CellX(column);
+    const int y = board.state.topOffset + 100 * row;
+    const int i = Board::CellNumber(row, column);
+    const qreal dpr = painter.device()->devicePixelRatioF();
+
+    if (board.faceUp[i]) {
+        if (board.cellImage[i])
+            painter.drawPixmap(x, y, ResourcePicture(board.cellImage[i], dpr));
+        return;
+    }
+    if (gameSettings.invisibleBack) {
+        painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
+    } else if (gameSettings.mixMatched) {
+        // A fresh random back at every draw, from the game's one generator.
+        const int k = GameRandom().Rand() % 13;
+        if (k < kStandardBackCount)
+            painter.drawPixmap(x, y, ResourcePicture(kFirstBackPicture + k, dpr));
+        else if (gameSettings.backFromFile)
+            DrawFileBack(painter, x, y);
+        else
+            painter.drawPixmap(x, y, ResourcePicture(kFirstBackPicture + kStandardBackCount - 1, dpr));
+    } else if (gameSettings.backFromFile) {
+        DrawFileBack(painter, x, y);
+    } else {
+        standardBackBitmap.Draw(painter, x, y);
+    }
+}
+
+// The file back stretched to the card, outlined in black on its outermost pixels.
+void CMainFrame::DrawFileBack(QPainter& painter, int x, int y)
+{
+    if (backDib)
+        backDib->Draw(painter, x, y, kCardWidth, kCardHeight);
+    const QColor black(0, 0, 0);
+    painter.fillRect(QRect(x, y, kCardWidth, 1), black);
+    painter.fillRect(QRect(x, y + kCardHeight - 1, kCardWidth, 1), black);
+    painter.fillRect(QRect(x, y, 1, kCardHeight), black);
+    painter.fillRect(QRect(x + kCardWidth - 1, y, 1, kCardHeight), black);
+}

@@ -1,0 +1,23 @@
+// The main window's client area: shows the board surface and passes paint
+// and mouse messages to the frame's handlers.
+#pragma once
+
+#include <QWidget>
+
+class CMainFrame;
+
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    ClientArea(CMainFrame& frame, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CMainFrame& frame;
+};

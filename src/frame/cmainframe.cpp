@@ -1,0 +1,464 @@
+// The main frame: creation, menu, accelerators, toolbar, status bar and the
+// frame's own commands.
+#include "cmainframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "accelerators.h"
+#include "backimages.h"
+#include "cbackpalette.h"
+#include "cdib.h"
+#include "clientarea.h"
+#include "commondialogs.h"
+#include "helpviewer.h"
+#include "menu.h"
+#include "pictures.h"
+#include "resourceids.h"
+#include "sound.h"
+#include "strings.h"
+#include "toolbar.h"
+
+namespace {
+constexpr int kHowToPlayContext = 300;
+constexpr int kKeyboardContext = 200;
+}  // namespace
+
+CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
+{
+    clockTimer.setInterval(kClockPeriodMs);
+    connect(&clockTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::Create(const QRect& rect)
+{
+    // A caption, a system menu and a minimize box: no sizing border, no maximize.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(LoadString(IDR_MAINFRAME));
+    PreCreateWindow();
+    setGeometry(rect);
+    setFixedSize(rect.size());
+    return OnCreate();
+}
+
+void CMainFrame::PreCreateWindow()
+{
+    for (const MenuPopup& popup : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        for (const MenuItem& item : popup.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setStatusTip(CommandPrompt(item.id));
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { router.Dispatch(id); });
+            menuActions[id] = action;
+        }
+        // The framework refreshes a popup's items when it opens.
+        connect(menu, &QMenu::aboutToShow, this, [this] { OnIdleUpdate(); });
+    }
+    for (int id : {ID_GAME_PAUSE, ID_OPTIONS_TIMER, ID_OPTIONS_TIMER_BEEP, ID_OPTIONS_CHEAT, ID_VIEW_TOOLBAR,
+                   ID_VIEW_STATUS_BAR})
+        menuActions[id]->setCheckable(true);
+
+    for (const Accelerator& accelerator : MainAccelerators()) {
+        auto* shortcut = new QShortcut(accelerator.key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accelerator.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { router.Dispatch(id); });
+    }
+}
+
+bool CMainFrame::OnCreate()
+{
+    client = new ClientArea(*this, this);
+    setCentralWidget(client);
+    client->setCursor(PointingHandCursor());
+    qApp->installEventFilter(this);
+
+    using T = CommandRouter::Target;
+    router.AddHandler(T::Frame, ID_GAME_NEW, [this] { OnGameNew(); });
+    router.AddHandler(T::Frame, ID_GAME_PAUSE, [this] { OnGamePause(); });
+    router.AddHandler(T::Frame, ID_GAME_RESTART, [this] { OnGameRestart(); });
+    router.AddHandler(T::Frame, ID_OPTIONS_WINDOW_COLOR, [this] { OnOptionsWindowColor(); });
+    router.AddHandler(T::Frame, ID_OPTIONS_TIMER, [this] { OnOptionsTimer(); });
+    router.AddHandler(T::Frame, ID_OPTIONS_TIMER_ALT, [this] { OnOptionsTimer(); });
+    router.AddHandler(T::Frame, ID_OPTIONS_TIMER_BEEP, [this] { OnOptionsTimerBeep(); });
+    router.AddHandler(T::Frame, ID_OPTIONS_TIMER_BEEP_ALT, [this] { OnOptionsTimerBeep(); });
+    router.AddHandler(T::Frame, ID_OPTIONS_CHEAT, [this] { OnOptionsCheat(); });
+    router.AddHandler(T::Frame, ID_HELP_HOW_TO_PLAY, [this] { OnHelpHowToPlay(); });
+    router.AddHandler(T::Frame, ID_HELP_KEYBOARD, [this] { OnHelpKeyboard(); });
+    router.AddHandler(T::Frame, ID_HELP_FINDER, [this] { OnHelpFinder(); });
+    router.AddHandler(T::Frame, ID_DEFAULT_HELP, [this] { OnHelpFinder(); });
+    router.AddHandler(T::Frame, ID_HELP, [this] { OnHelp(); });
+    router.AddHandler(T::Frame, ID_CONTEXT_HELP, [this] { OnContextHelp(); });
+    router.AddHandler(T::Frame, ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
+    router.AddHandler(T::Frame, ID_VIEW_STATUS_BAR, [this] { OnViewStatusBar(); });
+    router.SetIdleUpdate([this] { OnIdleUpdate(); });
+
+    if (gameSettings.soundEnabled[SoundStart])
+        PlaySoundFile(gameSettings.soundFile[SoundStart]);
+    if (screenWidth >= kWideScreen)
+        CreateToolBar();
+    CreateStatusBar();
+    SetUpBackImage();
+    board.Layout(screenWidth);
+    UpdateToggleControls();
+    LayoutBars();
+    return true;
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(client);
+    m_wndToolBar->setObjectName("toolbar");
+    m_wndToolBar->setMovable(false);
+    m_wndToolBar->setFloatable(false);
+    m_wndToolBar->setIconSize(QSize(kToolbarPictureWidth, kToolbarPictureHeight));
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarItem& item : MainToolbar()) {
+        if (item.id == 0) {
+            m_wndToolBar->addSeparator();
+            toolbarButtons.push_back(nullptr);
+            toolbarButtonIds.push_back(0);
+            continue;
+        }
+        QIcon icon;
+        for (qreal dpr : {1.0, 1.5, 2.0})
+            icon.addPixmap(ToolbarPicture(item.picture, dpr));
+        QAction* button = m_wndToolBar->addAction(icon, QString());
+        const int position = int(toolbarButtons.size());
+        connect(button, &QAction::triggered, this, [this, position] { router.Dispatch(toolbarButtonIds[position]); });
+        toolbarButtons.push_back(button);
+        toolbarButtonIds.push_back(0);
+        SetToolbarButton(position, item.id, true);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar = new QStatusBar(client);
+    m_wndStatusBar->setObjectName("statusbar");
+    m_wndStatusBar->setSizeGripEnabled(false);
+    const QFontMetrics metrics(m_wndStatusBar->font());
+    for (int indicator : StatusIndicators()) {
+        auto* pane = new QLabel(m_wndStatusBar);
+        if (indicator == ID_SEPARATOR) {
+            pane->setText(LoadString(AFX_IDS_IDLEMESSAGE));
+            m_wndStatusBar->addWidget(pane, 1);
+        } else {
+            // As wide as the sizing string, which it shows until its first update.
+            const QString sizing = LoadString(indicator);
+            pane->setText(sizing);
+            pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            pane->setFixedWidth(metrics.horizontalAdvance(sizing) + 2 * pane->frameWidth() + 2 * pane->margin() + 4);
+            m_wndStatusBar->addPermanentWidget(pane);
+        }
+        panes[indicator] = pane;
+    }
+}
+
+void CMainFrame::LayoutBars()
+{
+    if (!client)
+        return;
+    if (m_wndToolBar)
+        m_wndToolBar->setGeometry(0, 0, client->width(), m_wndToolBar->sizeHint().height());
+    if (m_wndStatusBar) {
+        const int height = m_wndStatusBar->sizeHint().height();
+        m_wndStatusBar->setGeometry(0, client->height() - height, client->width(), height);
+    }
+}
+
+void CMainFrame::SetUpBackImage()
+{
+    if (gameSettings.backFromFile && !gameSettings.backFile.empty()) {
+        if (backDib && backDib->LoadFile(gameSettings.backFile)) {
+            if (backPalette)
+                backPalette->CreateFromDib(*backDib);
+            return;
+        }
+        gameSettings.backFromFile = 0;
+        gameSettings.backFile.clear();
+    } else {
+        gameSettings.backFromFile = 0;
+    }
+    standardBackBitmap.LoadBitmap(gameSettings.standardBack);
+}
+
+QAction* CMainFrame::MenuAction(int id) const
+{
+    const auto it = menuActions.find(id);
+    return it == menuActions.end() ? nullptr : it->second;
+}
+
+QAction* CMainFrame::ToolbarButton(int position) const
+{
+    return position >= 0 && position < int(toolbarButtons.size()) ? toolbarButtons[position] : nullptr;
+}
+
+int CMainFrame::ToolbarButtonId(int position) const
+{
+    return position >= 0 && position < int(toolbarButtonIds.size()) ? toolbarButtonIds[position] : 0;
+}
+
+QString CMainFrame::PaneText(int indicator) const
+{
+    const auto it = panes.find(indicator);
+    return it == panes.end() ? QString() : it->second->text();
+}
+
+// Changes the button's command id in place, keeping its picture and position.
+void CMainFrame::SetToolbarButton(int position, int id, bool visible)
+{
+    QAction* button = toolbarButtons[position];
+    toolbarButtonIds[position] = id;
+    button->setStatusTip(CommandPrompt(id));
+    button->setToolTip(CommandTooltip(id));
+    button->setVisible(visible);
+    button->setEnabled(router.HasHandler(id));
+}
+
+void CMainFrame::UpdateToggleControls()
+{
+    const BoardState& s = board.state;
+    menuActions[ID_GAME_PAUSE]->setChecked(s.gamePaused != 0);
+    menuActions[ID_OPTIONS_TIMER]->setChecked(gameSettings.timerEnabled != 0);
+    menuActions[ID_OPTIONS_TIMER_BEEP]->setChecked(gameSettings.timerBeep != 0);
+    menuActions[ID_OPTIONS_CHEAT]->setChecked(gameSettings.cheatEnabled != 0);
+    if (!m_wndToolBar)
+        return;
+
+    const bool paused = s.gamePaused != 0;
+    SetToolbarButton(kPlayButton, paused ? ID_GAME_RESTART : ID_GAME_RESTART_OFF, true);
+    SetToolbarButton(kPauseButton, paused ? ID_GAME_PAUSE_OFF : ID_GAME_PAUSE, true);
+
+    const bool timer = gameSettings.timerEnabled != 0;
+    const bool beep = gameSettings.timerBeep != 0;
+    SetToolbarButton(kClockButton, ID_OPTIONS_TIMER, !timer);
+    SetToolbarButton(kCrossedClockButton, ID_OPTIONS_TIMER_ALT, timer);
+    if (!timer && !beep) {
+        SetToolbarButton(kSpeakerButton, ID_OPTIONS_TIMER_BEEP_NONE, true);
+        SetToolbarButton(kCrossedSpeakerButton, ID_OPTIONS_TIMER_BEEP_ALT, false);
+    } else if (!timer && beep) {
+        SetToolbarButton(kSpeakerButton, ID_OPTIONS_TIMER_BEEP, false);
+        SetToolbarButton(kCrossedSpeakerButton, ID_OPTIONS_TIMER_BEEP_NONE, true);
+    } else if (!beep) {
+        SetToolbarButton(kSpeakerButton, ID_OPTIONS_TIMER_BEEP, true);
+        SetToolbarButton(kCrossedSpeakerButton, ID_OPTIONS_TIMER_BEEP_ALT, false);
+    } else {
+        SetToolbarButton(kSpeakerButton, ID_OPTIONS_TIMER_BEEP, false);
+        SetToolbarButton(kCrossedSpeakerButton, ID_OPTIONS_TIMER_BEEP_ALT, true);
+    }
+}
+
+// What the framework refreshes between messages: the greyed state of toolbar
+// buttons and menu items, the View check marks and the four status panes.
+void CMainFrame::OnIdleUpdate()
+{
+    for (size_t position = 0; position < toolbarButtons.size(); ++position) {
+        if (toolbarButtons[position])
+            toolbarButtons[position]->setEnabled(router.HasHandler(toolbarButtonIds[position]));
+    }
+    for (auto& [id, action] : menuActions)
+        action->setEnabled(router.HasHandler(id));
+    menuActions[ID_VIEW_TOOLBAR]->setChecked(m_wndToolBar && !m_wndToolBar->isHidden());
+    menuActions[ID_VIEW_STATUS_BAR]->setChecked(m_wndStatusBar && !m_wndStatusBar->isHidden());
+    if (m_wndStatusBar && !m_wndStatusBar->isHidden()) {
+        OnUpdateScore();
+        OnUpdatePause();
+        OnUpdateGameType();
+        OnUpdateCards();
+    }
+}
+
+void CMainFrame::SetPaneText(int indicator, const QString& text)
+{
+    QLabel* pane = panes[indicator];
+    if (pane->text() != text)
+        pane->setText(text);
+}
+
+void CMainFrame::OnUpdateScore()
+{
+    // Setting a negative score back to 0 is part of the update.
+    if (board.state.score < 0)
+        board.state.score = 0;
+    SetPaneText(ID_INDICATOR_SCORE, QString("Score : %1").arg(board.state.score));
+}
+
+void CMainFrame::OnUpdatePause()
+{
+    SetPaneText(ID_INDICATOR_PAUSE, board.state.gamePaused ? QStringLiteral("Game Paused") : QString());
+}
+
+void CMainFrame::OnUpdateGameType()
+{
+    static const char* const names[] = {"Match Color and Value", "Match Face Value", "Match Suite"};
+    const int type = gameSettings.gameType;
+    SetPaneText(ID_INDICATOR_GAME_TYPE, type >= 0 && type <= 2 ? QString(names[type]) : QString());
+}
+
+void CMainFrame::OnUpdateCards()
+{
+    SetPaneText(ID_INDICATOR_CARDS,
+                QString("Cards : %1 - Remaining : %2").arg(gameSettings.cardCount).arg(board.state.remaining));
+}
+
+void CMainFrame::ShowMessagePane(const QString& text)
+{
+    if (QLabel* pane = panes.count(ID_SEPARATOR) ? panes[ID_SEPARATOR] : nullptr)
+        pane->setText(text.isEmpty() ? LoadString(helpMode ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE) : text);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // Fly-by prompts of menu items and toolbar buttons go to the message pane.
+    if (event->type() == QEvent::StatusTip) {
+        ShowMessagePane(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// --- commands -------------------------------------------------------------
+
+void CMainFrame::NewGame() { OnGameNew(); }
+
+void CMainFrame::OnGameNew()
+{
+    board.ClearForNewGame();
+    UpdateToggleControls();
+    board.DealCards(gameSettings.cardCount);
+    InvalidateBoard();
+}
+
+void CMainFrame::OnGamePause()
+{
+    if (board.state.gamePaused) {
+        OnGameRestart();
+        return;
+    }
+    board.state.gamePaused = 1;
+    UpdateToggleControls();
+}
+
+void CMainFrame::OnGameRestart()
+{
+    board.state.gamePaused = 0;
+    UpdateToggleControls();
+}
+
+void CMainFrame::OnOptionsTimer()
+{
+    gameSettings.timerEnabled = gameSettings.timerEnabled == 0 ? 1 : 0;
+    UpdateToggleControls();
+    if (!gameSettings.timerEnabled)
+        clockTimer.stop();
+    OnGameNew();
+}
+
+void CMainFrame::OnOptionsTimerBeep()
+{
+    if (gameSettings.timerEnabled == 0)
+        return;
+    gameSettings.timerBeep = gameSettings.timerBeep == 0 ? 1 : 0;
+    UpdateToggleControls();
+}
+
+void CMainFrame::OnOptionsCheat()
+{
+    gameSettings.cheatEnabled = gameSettings.cheatEnabled == 0 ? 1 : 0;
+    UpdateToggleControls();
+}
+
+void CMainFrame::OnOptionsWindowColor()
+{
+    gameSettings.windowColor = int32_t(ChooseColor(this, ColorRef(gameSettings.windowColor)));
+    InvalidateBoard();
+}
+
+void CMainFrame::OnViewToolbar()
+{
+    // Neither the window's size nor the board moves: the bars lie over the client area.
+    if (m_wndToolBar)
+        m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+    OnIdleUpdate();
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+    OnIdleUpdate();
+}
+
+// --- help -----------------------------------------------------------------
+
+void CMainFrame::OnHelpHowToPlay() { WinHelp(kHelpFileName, HELP_CONTEXT, kHowToPlayContext); }
+void CMainFrame::OnHelpKeyboard() { WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboardContext); }
+void CMainFrame::OnHelpFinder() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
+void CMainFrame::OnHelp() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
+
+// Shift+F1: the next click on an object of the window opens its help.
+void CMainFrame::OnContextHelp()
+{
+    helpMode = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    ShowMessagePane(QString());
+}
+
+void CMainFrame::LeaveHelpMode()
+{
+    helpMode = false;
+    QApplication::restoreOverrideCursor();
+    ShowMessagePane(QString());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!helpMode)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        LeaveHelpMode();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this)
+            return QMainWindow::eventFilter(watched, event);
+        LeaveHelpMode();
+        // The board gets the topic on playing, menus and bars the keyboard topic.
+        if (widget == client)
+            WinHelp(kHelpFileName, HELP_CONTEXT, kHowToPlayContext);
+        else if (qobject_cast<QToolButton*>(widget) || qobject_cast<QMenuBar*>(widget))
+            WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboardContext);
+        else
+            WinHelp(kHelpFileName, HELP_FINDER, 0);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+        return qobject_cast<QWidget*>(watched) && static_cast<QWidget*>(watched)->window() == this;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- sound and beeps --------------------------------------------------------
+
+void CMainFrame::PlaySoundFile(const std::string& path) { ::PlaySoundFile(path); }
+
+void CMainFrame::Beep(BeepKind kind) { MessageBeep(kind == BeepKind::Simple ? 0xFFFFFFFFu : MB_ICONWARNING); }
+
+void CMainFrame::StartClock() { clockTimer.start(); }
