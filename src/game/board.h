@@ -2,6 +2,7 @@
 // of play. It never draws, beeps or plays; it asks its BoardView instead.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -75,8 +76,8 @@ public:
 
     // Geometry from the screen width and the reset of the game flags.
     void Layout(int screenWidth);
-    // Steps of a new game before and including the deal: clear the cells in
-    // play, reset the flags, deal cardCount cards.
+    // The start of a new game before the deal: clear the cells in play and
+    // reset the flags. The caller then deals cardCount cards.
     void ClearForNewGame();
     void DealCards(int count);
     void AssignCard(int dstRow, int dstCol, int srcRow, int srcCol, bool mark);
@@ -94,9 +95,20 @@ public:
     // The first paint deals when cell (0, 0) has no face image yet.
     bool NeedsFirstDeal() const { return cellImage[0] == 0; }
     bool InPlay(int row, int column) const;
+    // The number of cells in play: cardCount, or the nearest offered count
+    // below it (at least 8) that fits the grid when cardCount is not one.
+    int CardsInPlay() const;
 
 private:
+    int DealCount(int count) const;
+    int CellAt(int position) const { return CellNumber(position / state.columns, position % state.columns); }
+    int32_t& KeyOf(int cell) { return matchKey[CurrentGameType()][cell]; }
+    int32_t KeyOf(int cell) const { return matchKey[CurrentGameType()][cell]; }
+    Outcome Lost();
+
     BoardView& view;
+    // The last left press turned a card and its release has not been handled.
+    bool releasePending = false;
 };
 
 // End of a game: the Hall of Fame value and the insertion that keeps equal
