@@ -60,6 +60,4 @@ inline constexpr int IDB_TOOLBAR = 128;
 // The help file, opened by bare name
 inline constexpr const char* kHelpFileName = "Duvo32.hlp";
 
-// Standard dialog button ids
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+// The standard dialog button ids IDOK, IDCANCEL, IDYES and IDNO are platform's (messagebox.h).

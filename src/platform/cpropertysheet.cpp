@@ -1,0 +1,169 @@
+// Property sheet semantics: pages initialised on first visit, apply and cancel only reach those.
+#include "cpropertysheet.h"
+
+#include "messagebox.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+CPropertyPage::CPropertyPage(const DialogTemplateData& data) : data(data)
+{
+    ui = DialogTemplate::Instantiate(data, this);
+}
+
+CPropertyPage::~CPropertyPage()
+{
+    if (sheet)
+        sheet->RemovePage(this);
+}
+
+void CPropertyPage::SetModified(bool value)
+{
+    modified = value;
+    if (sheet)
+        sheet->UpdateApply();
+}
+
+void CPropertyPage::Activate()
+{
+    if (!initialised) {
+        initialised = true;
+        if (OnInitDialog()) {
+            for (const DialogControlData& c : data.controls) {
+                QWidget* w = ui.Control(c.id);
+                if ((c.flags & kTabStop) && w && w->isEnabled()) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+        }
+    }
+    OnSetActive();
+}
+
+CPropertySheet::CPropertySheet(const QString& caption, QWidget* owner, int firstPage)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      firstPage(firstPage)
+{
+    setModal(true);
+    setWindowTitle(caption);
+    tabs = new QTabWidget(this);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                       | QDialogButtonBox::Apply | QDialogButtonBox::Help,
+                                   this);
+    ApplyButton()->setEnabled(false);
+    HelpButton()->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPropertySheet::reject);
+    connect(ApplyButton(), &QPushButton::clicked, this, [this] { ApplyPages(); });
+    connect(HelpButton(), &QPushButton::clicked, this, [this] {
+        if (helpHandler)
+            helpHandler(ActiveIndex());
+    });
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < PageCount() && isVisible())
+            pages[index]->Activate();
+    });
+}
+
+CPropertySheet::~CPropertySheet() { ReleasePages(); }
+
+void CPropertySheet::AddPage(CPropertyPage* page)
+{
+    page->sheet = this;
+    pages.push_back(page);
+    tabs->addTab(page, page->Caption());
+}
+
+void CPropertySheet::SetHelpHandler(std::function<void(int)> handler)
+{
+    helpHandler = std::move(handler);
+    HelpButton()->setVisible(bool(helpHandler));
+}
+
+int CPropertySheet::DoModal()
+{
+    if (pages.empty())
+        return IDCANCEL;
+    const int first = firstPage >= 0 && firstPage < PageCount() ? firstPage : 0;
+    {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(first);
+    }
+    pages[first]->Activate();
+    OkButton()->setDefault(true);
+    return exec();
+}
+
+int CPropertySheet::ActiveIndex() const { return tabs->currentIndex(); }
+void CPropertySheet::SetActivePage(int index) { tabs->setCurrentIndex(index); }
+
+QPushButton* CPropertySheet::OkButton() const { return buttons->button(QDialogButtonBox::Ok); }
+QPushButton* CPropertySheet::CancelButton() const { return buttons->button(QDialogButtonBox::Cancel); }
+QPushButton* CPropertySheet::ApplyButton() const { return buttons->button(QDialogButtonBox::Apply); }
+QPushButton* CPropertySheet::HelpButton() const { return buttons->button(QDialogButtonBox::Help); }
+
+void CPropertySheet::UpdateApply()
+{
+    bool any = false;
+    for (const CPropertyPage* page : pages)
+        any = any || page->modified;
+    ApplyButton()->setEnabled(any);
+}
+
+bool CPropertySheet::ApplyPages()
+{
+    for (int i = 0; i < PageCount(); ++i) {
+        CPropertyPage* page = pages[i];
+        if (!page->initialised)
+            continue;
+        if (!page->OnApply()) {
+            SetActivePage(i);
+            return false;
+        }
+    }
+    for (CPropertyPage* page : pages)
+        page->modified = false;
+    UpdateApply();
+    return true;
+}
+
+void CPropertySheet::accept()
+{
+    if (ApplyPages())
+        done(IDOK);
+}
+
+void CPropertySheet::reject()
+{
+    for (CPropertyPage* page : pages)
+        if (page->initialised)
+            page->OnCancel();
+    done(IDCANCEL);
+}
+
+void CPropertySheet::RemovePage(CPropertyPage* page)
+{
+    std::erase(pages, page);
+    page->sheet = nullptr;
+    page->setParent(nullptr);
+    UpdateApply();
+}
+
+void CPropertySheet::ReleasePages()
+{
+    for (CPropertyPage* page : pages) {
+        page->sheet = nullptr;
+        page->setParent(nullptr);
+    }
+    pages.clear();
+}
