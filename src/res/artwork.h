@@ -1,0 +1,24 @@
+// Painters behind the pictures: each draws one picture in logical coordinates onto a prepared painter.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace artwork {
+
+// Suits in CardId order: 0 clubs, 1 spades, 2 diamonds, 3 hearts.
+// The shape fills the box -1..1 in both directions, centred on the origin.
+const QPainterPath& SuitPath(int suit);
+QColor SuitColor(int suit);
+
+// The white card with its rounded corners and thin black outline, on 0,0 .. 71,96.
+QPainterPath CardShape();
+void PaintCardOutline(QPainter& p);
+
+void PaintCardFace(QPainter& p, int cardIndex);   // cardIndex 0..51: rank = index / 4, suit = index % 4
+void PaintCardBack(QPainter& p, int backIndex);   // backIndex 0..11 for pictures 53..64
+void PaintToolbarPicture(QPainter& p, int index); // on 0,0 .. 16,15
+void PaintPointingHand(QPainter& p);              // on 0,0 .. 32,32
+
+}  // namespace artwork

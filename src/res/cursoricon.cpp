@@ -1,0 +1,134 @@
+// Cursor 261 (the pointing hand over the board) and icon 128 (a pair of cards).
+#include <QGuiApplication>
+
+#include "artwork.h"
+#include "pictures.h"
+
+namespace artwork {
+
+void PaintPointingHand(QPainter& p)
+{
+    // An upright hand with the index finger's tip at the origin, turned a little to point up and
+    // left so that the fingertip sits on the hot spot in the top-left corner.
+    QPainterPath hand;
+    hand.moveTo(-2.6, 2.6);
+    hand.arcTo(QRectF(-2.6, 0, 5.2, 5.2), 180, -180);
+    hand.lineTo(2.6, 10.5);
+    hand.arcTo(QRectF(2.6, 8.8, 4.0, 4.2), 180, -180);
+    hand.arcTo(QRectF(6.6, 9.8, 3.7, 4.2), 180, -180);
+    hand.arcTo(QRectF(10.3, 11.2, 3.4, 4.2), 180, -180);
+    hand.lineTo(13.7, 19.5);
+    hand.quadTo(13.7, 24, 10.5, 25.5);
+    hand.lineTo(1.5, 25.5);
+    hand.quadTo(-0.5, 23.5, -1.5, 21.5);
+    hand.lineTo(-5.6, 17.6);
+    hand.cubicTo(-7.4, 15.8, -5.8, 13.6, -4, 14.6);
+    hand.lineTo(-2.6, 15.8);
+    hand.closeSubpath();
+
+    p.save();
+    p.translate(2.6, 1.1);
+    p.rotate(-18);
+    p.setPen(QPen(QColor(0, 0, 0), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(hand);
+    // Creases between the curled fingers, and the cuff.
+    p.setPen(QPen(QColor(0, 0, 0), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6.6, 11), QPointF(6.6, 14.2));
+    p.drawLine(QPointF(10.3, 12.2), QPointF(10.3, 15.2));
+    p.drawLine(QPointF(2.6, 10.6), QPointF(2.6, 13.6));
+    p.drawLine(QPointF(1.2, 22.5), QPointF(12.2, 22.5));
+    p.restore();
+}
+
+}  // namespace artwork
+
+namespace {
+
+// Large sizes: a real card back tilted behind a real face, with soft shadows.
+void PaintLargeIcon(QPainter& p, int size)
+{
+    p.scale(size / 128.0, size / 128.0);
+    struct Placed {
+        QPointF centre;
+        qreal angle;
+        bool face;
+    };
+    for (const Placed& c : {Placed{{44, 62}, -13, false}, Placed{{82, 66}, 11, true}}) {
+        p.save();
+        p.translate(c.centre);
+        p.rotate(c.angle);
+        p.scale(0.98, 0.98);
+        p.translate(-35.5, -48);
+        p.fillPath(artwork::CardShape().translated(2, 2.5), QColor(0, 0, 0, 70));
+        if (c.face)
+            artwork::PaintCardFace(p, 1);  // ace of spades
+        else
+            artwork::PaintCardBack(p, 0);
+        p.restore();
+    }
+}
+
+// Small sizes: the same pair as plain shapes on whole pixels, so it reads at 16 pixels.
+void PaintSmallIcon(QPainter& p, int size)
+{
+    p.scale(size / 16.0, size / 16.0);
+    // The back: blue with a red centre panel.
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.setBrush(QColor(0x24, 0x48, 0xc8));
+    p.drawRect(QRectF(0.5, 0.5, 9, 12));
+    p.fillRect(QRectF(2, 2, 6, 9), QColor(0xd8, 0x20, 0x28));
+    p.fillRect(QRectF(3, 3, 4, 7), QColor(0x24, 0x48, 0xc8));
+    // The face: white with a large red heart.
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(QRectF(5.5, 2.5, 10, 13));
+    p.save();
+    p.translate(10.5, 9);
+    p.scale(3.6, 3.6);
+    p.fillPath(artwork::SuitPath(3), artwork::SuitColor(3));
+    p.restore();
+}
+
+}  // namespace
+
+QImage RenderPointingHand(qreal dpr)
+{
+    QImage image(qRound(32 * dpr), qRound(32 * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(dpr);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    artwork::PaintPointingHand(painter);
+    painter.end();
+    return image;
+}
+
+QCursor PointingHandCursor()
+{
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return QCursor(QPixmap::fromImage(RenderPointingHand(dpr)), 0, 0);
+}
+
+QImage RenderAppIcon(int size)
+{
+    if (size <= 0)
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (size < 32)
+        PaintSmallIcon(painter, size);
+    else
+        PaintLargeIcon(painter, size);
+    painter.end();
+    return image;
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
+    return icon;
+}

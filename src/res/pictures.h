@@ -1,0 +1,29 @@
+// The program's pictures by resource number: card faces and backs, toolbar buttons, cursor and icon.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+inline constexpr int kCardPictureWidth = 71, kCardPictureHeight = 96;
+inline constexpr int kLastCardPicture = 76;
+
+// Resource picture `number` (1..52 faces by CardId, 53..64 backs, 65..76 selected looks)
+// at device pixel ratio dpr: 71 x 96 logical pixels with devicePixelRatio set.
+// Cached per (number, dpr); a number outside 1..76 gives a null pixmap.
+QPixmap ResourcePicture(int number, qreal dpr);
+// The same picture rendered afresh, for tools and tests.
+QImage RenderResourcePicture(int number, qreal dpr);
+
+// Toolbar button picture `index` (0 .. kToolbarPictureCount - 1, the strip order), 16 x 15 logical pixels.
+QPixmap ToolbarPicture(int index, qreal dpr);
+QImage RenderToolbarPicture(int index, qreal dpr);
+
+// Cursor 261: a white pointing hand with a black outline, 32 x 32 logical, hot spot (0, 0).
+QCursor PointingHandCursor();
+QImage RenderPointingHand(qreal dpr);
+
+// Icon 128: a pair of cards, one face up and one showing its back.
+QIcon AppIcon();                // at 16, 24, 32, 48, 64, 128 and 256 pixels
+QImage RenderAppIcon(int size); // size x size pixels, for the installed icon themes
