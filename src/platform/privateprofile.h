@@ -1,0 +1,56 @@
+// PrivateProfile: one INI file held as text, read and edited in memory, replaced atomically.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The text semantics of the classic private profile functions:
+// - "[Section]" lines open sections; "key=value" lines hold keys; names and values
+//   are trimmed and names are matched without regard to (ASCII) case.
+// - The first of duplicate sections and the first of duplicate keys win.
+// - Lines starting with ';' are comments; lines before the first section belong to none.
+// - A value wrapped in one pair of matching quotes (' or ") loses them.
+// - An integer is the value's leading signed decimal digits; a present key with no
+//   digits reads as 0, a missing key as the default.
+// - CR, LF and CR LF all end a line.
+// Writes edit the text: a value is replaced in place and every other byte is kept;
+// a new key goes after the last key line of its section, a new section at the end
+// of the file; added lines use the line ending the file already uses (LF if none).
+// Nothing touches the disk until Commit(), which writes a temporary file beside the
+// target, flushes it to disk and renames it over the target, so a save of many keys
+// is one atomic replace.
+// Paths, names and values are UTF-8. Nothing here throws.
+class PrivateProfile {
+public:
+    PrivateProfile() = default;
+    explicit PrivateProfile(std::string path);
+
+    // Reads the file at `path` and makes it the target of Commit(). Returns false
+    // when it cannot be read (a missing file is the normal first run); the text is
+    // then empty.
+    bool Load(std::string path);
+
+    const std::string& Path() const { return m_path; }
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& defaultValue) const;
+    int32_t GetInt(const std::string& section, const std::string& key, int32_t defaultValue) const;
+
+    // Sets a key in the text. Fails, changing nothing, for a name that cannot be
+    // stored (empty, untrimmed, holding a line break, a key holding '=' or starting
+    // with ';' or '[') and for a value holding a line break. A value that would not
+    // read back as written (leading or trailing blanks, or wrapped in matching
+    // quotes) is stored inside a pair of double quotes.
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+    bool WriteInt(const std::string& section, const std::string& key, int32_t value);
+
+    // Atomically replaces the file at Path() with the text. Returns false, leaving
+    // the file as it was, when that is not possible.
+    bool Commit() const;
+
+private:
+    std::string m_path;
+    std::string m_text;
+};

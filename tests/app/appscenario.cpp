@@ -1,0 +1,100 @@
+// Runs the real application with a scripted player, for the start-up and exit tests:
+//   app_scenario geometry | exit | win-no | idle
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "cgameapp.h"
+#include "clientarea.h"
+#include "cmainframe.h"
+#include "gamesettings.h"
+#include "resourceids.h"
+
+namespace {
+// Runs `answer` on the next modal widget to appear.
+void AnswerNextModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+void PrintGeometry(CMainFrame& frame)
+{
+    const QRect g = frame.geometry();
+    const BoardState& s = frame.State();
+    const CellRect& last = frame.GameBoard().cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)];
+    std::printf("window=%d,%d,%d,%d\n", g.x(), g.y(), g.width(), g.height());
+    std::printf("grid=%dx%d top=%d cards=%d toolbar=%d\n", s.rows, s.columns, s.topOffset, gameSettings.cardCount,
+                frame.ToolBar() ? 1 : 0);
+    const int statusTop = frame.StatusBar()->geometry().top();
+    const int toolbarBottom = frame.ToolBar() ? frame.ToolBar()->geometry().bottom() : -1;
+    std::printf("fits=%d\n", last.right <= frame.Client()->width() && last.bottom <= statusTop &&
+                                 toolbarBottom < s.topOffset);
+    std::printf("resizable=%d\n", frame.minimumSize() != frame.maximumSize());
+    std::fflush(stdout);
+}
+
+// Wins the dealt game by clicking every pair, as a player who remembers everything.
+void WinGame(CMainFrame& frame)
+{
+    Board& board = frame.GameBoard();
+    std::map<int, std::vector<int>> groups;
+    for (int p = 0; p < board.CardsInPlay(); ++p) {
+        const int cell = Board::CellNumber(p / board.state.columns, p % board.state.columns);
+        groups[board.matchKey[board.CurrentGameType()][cell]].push_back(cell);
+    }
+    for (auto& [key, cells] : groups) {
+        for (size_t i = 0; i + 1 < cells.size(); i += 2) {
+            for (int cell : {cells[i], cells[i + 1]}) {
+                const CellRect& r = board.cellRect[cell];
+                frame.OnLButtonDown(QPoint(r.left + 5, r.top + 5));
+                frame.OnLButtonUp();
+            }
+        }
+    }
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string scenario = argc > 1 ? argv[1] : "exit";
+    CGameApp app(argc, argv);
+    QTimer::singleShot(0, [&app, scenario] {
+        CMainFrame& frame = *app.m_pMainFrame;
+        if (scenario == "geometry") {
+            PrintGeometry(frame);
+            frame.Router().Dispatch(ID_APP_EXIT);
+        } else if (scenario == "exit") {
+            frame.Router().Dispatch(ID_APP_EXIT);
+        } else if (scenario == "win-no") {
+            AnswerNextModal([](QWidget* dialog) {
+                if (auto* name = dialog->findChild<QLineEdit*>())
+                    name->setText("Tester");
+                AnswerNextModal([](QWidget* box) {
+                    qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+                });
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            WinGame(frame);
+        } else if (scenario == "idle") {
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
+    });
+    return app.Run();
+}

@@ -1,0 +1,131 @@
+// Start-up and exit of the real program: the window for each screen width,
+// the exit codes, and the settings written at exit.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+QProcessEnvironment Environment(const QString& configHome, int screen)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", QString("offscreen:configfile=%1/screen%2.json").arg(DUVO_SCREEN_DIR).arg(screen));
+    env.insert("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    return env;
+}
+
+Run Start(const QString& scenario, const QString& configHome, int screen = 1024)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment(configHome, screen));
+    process.start(APP_SCENARIO, {scenario});
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    return run;
+}
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void windowForScreen_data();
+    void windowForScreen();
+    void exitCommandWritesDefaultsAndReturnsZero();
+    void quitAfterGameReturnsOneAndKeepsHallOfFame();
+    void sigtermSavesLikeExit();
+};
+
+void TestApp::windowForScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("640") << 640 << "window=0,0,640,480" << "grid=4x8 top=8 cards=32 toolbar=0";
+    QTest::newRow("720") << 720 << "window=0,0,640,480" << "grid=4x8 top=8 cards=32 toolbar=0";
+    QTest::newRow("800") << 800 << "window=0,0,800,600" << "grid=5x10 top=37 cards=50 toolbar=1";
+    QTest::newRow("1024") << 1024 << "window=30,30,800,620" << "grid=5x10 top=40 cards=50 toolbar=1";
+    QTest::newRow("1280") << 1280 << "window=30,30,800,620" << "grid=5x10 top=40 cards=50 toolbar=1";
+}
+
+void TestApp::windowForScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, window);
+    QFETCH(QString, grid);
+    QTemporaryDir config;
+    const Run run = Start("geometry", config.path(), screen);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.contains(window + "\n"), qPrintable(run.output));
+    QVERIFY2(run.output.contains(grid + "\n"), qPrintable(run.output));
+    QVERIFY2(run.output.contains("fits=1\n"), qPrintable(run.output));
+    QVERIFY2(run.output.contains("resizable=0\n"), qPrintable(run.output));
+}
+
+void TestApp::exitCommandWritesDefaultsAndReturnsZero()
+{
+    QTemporaryDir config;
+    QCOMPARE(Start("exit", config.path()).exitCode, 0);
+    const QString ini = ReadFile(config.filePath("Duvo32.ini"));
+    QVERIFY(ini.startsWith("[Deck]\nCards=50\nStandard Back=53\nBack From File=0\nWindow Color=41975936\nBack File=\n"));
+    QVERIFY(ini.contains("[Hall of Fame]\nPlayer 1=Anonymous\nScore 1=0\n"));
+    QCOMPARE(ini.count('='), 34);
+    // A second run changes nothing.
+    QCOMPARE(Start("exit", config.path()).exitCode, 0);
+    QCOMPARE(ReadFile(config.filePath("Duvo32.ini")), ini);
+}
+
+void TestApp::quitAfterGameReturnsOneAndKeepsHallOfFame()
+{
+    QTemporaryDir config;
+    WriteFile(config.filePath("Duvo32.ini"), "[Deck]\nCards=8\n");
+    QCOMPARE(Start("win-no", config.path()).exitCode, 1);
+    const QString ini = ReadFile(config.filePath("Duvo32.ini"));
+    QVERIFY2(ini.contains("Player 1=Tester\nScore 1=1100\n"), qPrintable(ini));
+    QVERIFY(ini.contains("Cards=8\n"));
+}
+
+void TestApp::sigtermSavesLikeExit()
+{
+    QTemporaryDir config;
+    WriteFile(config.filePath("Duvo32.ini"), "[Standard Options]\nCheat Enable=0\n");
+    QProcess process;
+    process.setProcessEnvironment(Environment(config.path(), 1024));
+    process.start(APP_SCENARIO, {"idle"});
+    QVERIFY(process.waitForReadyRead(60000));
+    QCOMPARE(process.readLine(), QByteArray("ready\n"));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString ini = ReadFile(config.filePath("Duvo32.ini"));
+    QVERIFY2(ini.contains("[Standard Options]\nCheat Enable=0\nGame type=0\n"), qPrintable(ini));
+    QCOMPARE(ini.count('='), 34);
+}
+
+QTEST_GUILESS_MAIN(TestApp)
+#include "tst_app.moc"
