@@ -58,9 +58,10 @@ void CMainFrame::RedrawBoard()
         board.DealCards(gameSettings.cardCount);
     }
     // Exactly the cells in play, in deal order; matched cells stay blank.
+    const int inPlay = board.CardsInPlay();
     int visited = 0;
-    for (int row = 0; row < s.rows && visited < gameSettings.cardCount; ++row) {
-        for (int column = 0; column < s.columns && visited < gameSettings.cardCount; ++column, ++visited) {
+    for (int row = 0; row < s.rows && visited < inPlay; ++row) {
+        for (int column = 0; column < s.columns && visited < inPlay; ++column, ++visited) {
             if (!board.matched[Board::CellNumber(row, column)])
                 DrawCellOn(painter, row, column);
         }

@@ -21,6 +21,7 @@
 #include "commondialogs.h"
 #include "helpviewer.h"
 #include "menu.h"
+#include "messagebeep.h"
 #include "pictures.h"
 #include "resourceids.h"
 #include "sound.h"

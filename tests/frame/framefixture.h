@@ -1,0 +1,99 @@
+// Shared helpers for tests that drive the real main window.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "backimages.h"
+#include "cbackpalette.h"
+#include "cdib.h"
+#include "cmainframe.h"
+#include "gamesettings.h"
+#include "screenwidth.h"
+
+// A shown, active main window on fresh default settings (adjusted by `setup`).
+inline std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettings&)>& setup = {})
+{
+    gameSettings = GameSettings();
+    if (setup)
+        setup(gameSettings);
+    screenWidth = ScreenWidth();
+    if (screenWidth < kWideScreen && gameSettings.cardCount > kNarrowMaxCards)
+        gameSettings.cardCount = kNarrowMaxCards;
+    delete backDib;
+    backDib = new CDIB;
+    delete backPalette;
+    backPalette = new CBackPalette;
+    auto frame = std::make_unique<CMainFrame>();
+    const QRect rect = screenWidth < kWideScreen ? QRect(0, 0, 640, 480) : QRect(30, 30, 800, 620);
+    if (!frame->Create(rect))
+        return nullptr;
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        return nullptr;
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame.get()))
+        return nullptr;
+    QApplication::processEvents();
+    return frame;
+}
+
+// Runs `answer` on the next modal widget to appear (message box, dialog).
+inline void AnswerNextModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+inline QPoint CellCenter(const CMainFrame& frame, int cell)
+{
+    const CellRect& r = const_cast<CMainFrame&>(frame).GameBoard().cellRect[cell];
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// Cells in play grouped by their match key under the current rule.
+inline std::map<int, std::vector<int>> KeyGroups(CMainFrame& frame)
+{
+    Board& board = frame.GameBoard();
+    std::map<int, std::vector<int>> groups;
+    for (int p = 0; p < board.CardsInPlay(); ++p) {
+        const int cell = Board::CellNumber(p / board.state.columns, p % board.state.columns);
+        if (!board.matched[cell])
+            groups[board.matchKey[board.CurrentGameType()][cell]].push_back(cell);
+    }
+    return groups;
+}
+
+// Two cells in play that do not match each other.
+inline std::pair<int, int> MismatchedPair(CMainFrame& frame)
+{
+    auto groups = KeyGroups(frame);
+    auto first = groups.begin();
+    auto second = std::next(first);
+    return {first->second.front(), second->second.front()};
+}
+
+inline std::pair<int, int> MatchingPair(CMainFrame& frame)
+{
+    auto groups = KeyGroups(frame);
+    return {groups.begin()->second[0], groups.begin()->second[1]};
+}
+
+inline void ClickCell(CMainFrame& frame, int cell, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(frame.Client(), button, {}, CellCenter(frame, cell));
+}

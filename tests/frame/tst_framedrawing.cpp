@@ -1,0 +1,159 @@
+// Drawing the board in each back mode, checked on the rendered pixels.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+
+#include "framefixture.h"
+#include "pictures.h"
+#include "resourceids.h"
+
+namespace {
+// A bottom-up 24-bit bitmap file of one colour.
+QByteArray SolidBitmap(int width, int height, QRgb colour)
+{
+    const int row = (width * 3 + 3) / 4 * 4;
+    const quint32 pixels = quint32(row * height);
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(54 + pixels) << quint16(0) << quint16(0) << quint32(54);
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(24) << quint32(0)
+        << pixels << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour));
+        for (int pad = width * 3; pad < row; ++pad)
+            out << quint8(0);
+    }
+    return file;
+}
+
+QImage CellImage(CMainFrame& frame, int cell)
+{
+    QApplication::processEvents();
+    QImage image = frame.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = image.devicePixelRatio();
+    image.setDevicePixelRatio(1);
+    const CellRect& r = frame.GameBoard().cellRect[cell];
+    return image.copy(QRect(r.left * dpr, r.top * dpr, kCardWidth * dpr, kCardHeight * dpr))
+        .scaled(kCardWidth, kCardHeight);
+}
+
+QImage PictureImage(int number) { return ResourcePicture(number, 1.0).toImage().convertToFormat(QImage::Format_RGB32); }
+}  // namespace
+
+class TestFrameDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void fileBackStretchedWithOutline();
+    void missingBackFileFallsBackAndClears_data();
+    void missingBackFileFallsBackAndClears();
+    void mixedBacksFavourTheLastBack();
+    void mixedBacksWithFileBack();
+    void chosenStandardBack();
+};
+
+void TestFrameDrawing::fileBackStretchedWithOutline()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("red.bmp");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(SolidBitmap(16, 16, qRgb(255, 0, 0)));
+    file.close();
+    auto frame = MakeFrame([&](GameSettings& s) {
+        s.backFromFile = 1;
+        s.backFile = path.toStdString();
+    });
+    QVERIFY(frame);
+    QCOMPARE(gameSettings.backFromFile, 1);
+    const QImage cell = CellImage(*frame, 3);
+    for (QPoint p : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 95), QPoint(70, 95), QPoint(35, 0), QPoint(0, 50)})
+        QCOMPARE(cell.pixel(p) & 0xFFFFFF, 0u);
+    for (QPoint p : {QPoint(1, 1), QPoint(69, 94), QPoint(35, 48)})
+        QCOMPARE(cell.pixel(p) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+}
+
+void TestFrameDrawing::missingBackFileFallsBackAndClears_data()
+{
+    QTest::addColumn<QString>("backFile");
+    QTest::newRow("file gone") << "/nonexistent/back.bmp";
+    QTest::newRow("no file named") << "";
+}
+
+void TestFrameDrawing::missingBackFileFallsBackAndClears()
+{
+    QFETCH(QString, backFile);
+    auto frame = MakeFrame([&](GameSettings& s) {
+        s.backFromFile = 1;
+        s.backFile = backFile.toStdString();
+        s.standardBack = 60;
+    });
+    QVERIFY(frame);
+    QCOMPARE(gameSettings.backFromFile, 0);
+    QCOMPARE(gameSettings.backFile, std::string());
+    QCOMPARE(CellImage(*frame, 0), PictureImage(60));
+}
+
+void TestFrameDrawing::mixedBacksFavourTheLastBack()
+{
+    auto frame = MakeFrame([](GameSettings& s) { s.mixMatched = 1; });
+    QVERIFY(frame);
+    std::map<int, QImage> backs;
+    for (int k = 0; k < kStandardBackCount; ++k)
+        backs[kFirstBackPicture + k] = PictureImage(kFirstBackPicture + k);
+    std::map<int, int> seen;
+    for (int repaint = 0; repaint < 30; ++repaint) {
+        frame->InvalidateBoard();
+        for (int cell = 0; cell < 50; ++cell) {
+            const QImage image = CellImage(*frame, cell);
+            for (auto& [number, back] : backs)
+                if (image == back)
+                    ++seen[number];
+        }
+    }
+    int total = 0;
+    for (auto& [number, count] : seen)
+        total += count;
+    QCOMPARE(total, 30 * 50);
+    const double others = double(total - seen[64]) / 11;
+    QVERIFY2(seen[64] > 1.5 * others && seen[64] < 2.6 * others,
+             qPrintable(QString("64: %1, others: %2").arg(seen[64]).arg(others)));
+}
+
+void TestFrameDrawing::mixedBacksWithFileBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("green.bmp");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(SolidBitmap(8, 8, qRgb(0, 255, 0)));
+    file.close();
+    auto frame = MakeFrame([&](GameSettings& s) {
+        s.mixMatched = 1;
+        s.backFromFile = 1;
+        s.backFile = path.toStdString();
+    });
+    QVERIFY(frame);
+    int fileBacks = 0;
+    for (int repaint = 0; repaint < 20; ++repaint) {
+        frame->InvalidateBoard();
+        for (int cell = 0; cell < 50; ++cell)
+            if ((CellImage(*frame, cell).pixel(35, 48) & 0xFFFFFF) == (qRgb(0, 255, 0) & 0xFFFFFF))
+                ++fileBacks;
+    }
+    // About one in 13 of 1000 draws.
+    QVERIFY2(fileBacks > 40 && fileBacks < 130, qPrintable(QString::number(fileBacks)));
+}
+
+void TestFrameDrawing::chosenStandardBack()
+{
+    auto frame = MakeFrame([](GameSettings& s) { s.standardBack = 57; });
+    QVERIFY(frame);
+    QCOMPARE(CellImage(*frame, 49), PictureImage(57));
+}
+
+QTEST_MAIN(TestFrameDrawing)
+#include "tst_framedrawing.moc"
