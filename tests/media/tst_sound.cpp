@@ -1,0 +1,516 @@
+// Event sounds and beeps heard through a real PulseAudio server: the null
+// sink's monitor is recorded while the program plays, and the recording is
+// measured with sox and by the tones found in it.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "messagebeep.h"
+#include "sound.h"
+#include "waveplayer.h"
+#include "wavetesting.h"
+
+namespace {
+
+constexpr int kRate = 44100;  // of the recording
+constexpr double kFullScale = 32768.0;
+constexpr int kWindow = kRate / 50;  // 20 ms analysis windows
+constexpr double kWindowSeconds = 0.02;
+constexpr qint64 kMs = 1000000;
+
+constexpr double kTonePresent = 0.2;   // tone amplitude of a playing test tone (0.5)
+constexpr double kToneAbsent = 0.03;
+constexpr double kSilentRms = 0.002;   // the idle null sink gives exact zeros
+constexpr double kHeardRms = 0.05;
+
+// What the sink played during a stretch of the test's clock.
+struct Recording {
+    std::vector<int16_t> samples;
+    qint64 startNs = 0;
+    qint64 TimeOf(size_t index) const { return startNs + static_cast<qint64>(index) * 1000000000 / kRate; }
+    size_t IndexOf(qint64 ns) const
+    {
+        const qint64 index = std::max<qint64>(0, (ns - startNs) * kRate / 1000000000);
+        return std::min<size_t>(static_cast<size_t>(index), samples.size());
+    }
+    std::vector<int16_t> Slice(qint64 fromNs, qint64 toNs) const
+    {
+        return {samples.begin() + static_cast<std::ptrdiff_t>(IndexOf(fromNs)),
+                samples.begin() + static_cast<std::ptrdiff_t>(IndexOf(toNs))};
+    }
+};
+
+// Records the sink's monitor with parecord as 16-bit mono samples and maps
+// them onto the test's clock. Sample n was played at origin + n / rate; every
+// arrival of data bounds the origin from above, and the smallest bound is
+// kept, so times derived from it are late by at most the delivery delay.
+class MonitorRecorder {
+public:
+    bool Start(const QString& sink, QString* error)
+    {
+        clock.start();
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] { Collect(); });
+        process.start("parecord", {"--raw", "--device=" + sink + ".monitor", "--format=s16le",
+                                   "--rate=" + QString::number(kRate), "--channels=1", "--latency-msec=10"});
+        if (!process.waitForStarted(10000)) {
+            *error = "parecord did not start: " + process.errorString();
+            return false;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (data.isEmpty() && process.state() == QProcess::Running && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        if (data.isEmpty()) {
+            *error = "no data from the monitor: " + QString::fromLocal8Bit(process.readAllStandardError());
+            return false;
+        }
+        // An idle monitor delivers its first data late and unevenly; let it settle.
+        QTest::qWait(2000);
+        return true;
+    }
+
+    void Stop()
+    {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+    }
+
+    qint64 Now() const { return clock.nsecsElapsed(); }
+
+    // The samples played between two instants of Now(), once the recording
+    // has caught up with the later one.
+    Recording Between(qint64 fromNs, qint64 toNs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (EndNs() < toNs && process.state() == QProcess::Running && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        Recording all{ToSamples(), originNs};
+        Recording part{all.Slice(fromNs, toNs), all.TimeOf(all.IndexOf(fromNs))};
+        return part;
+    }
+
+private:
+    void Collect()
+    {
+        data += process.readAllStandardOutput();
+        const qint64 bound = clock.nsecsElapsed() - static_cast<qint64>(data.size() / 2) * 1000000000 / kRate;
+        originNs = std::min(originNs, bound);
+    }
+    qint64 EndNs() const { return originNs + static_cast<qint64>(data.size() / 2) * 1000000000 / kRate; }
+    std::vector<int16_t> ToSamples() const
+    {
+        std::vector<int16_t> samples(static_cast<size_t>(data.size() / 2));
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const auto low = static_cast<uint8_t>(data[static_cast<qsizetype>(2 * i)]);
+            const auto high = static_cast<uint8_t>(data[static_cast<qsizetype>(2 * i + 1)]);
+            samples[i] = static_cast<int16_t>(low | (high << 8));
+        }
+        return samples;
+    }
+
+    QProcess process;
+    QElapsedTimer clock;
+    QByteArray data;
+    qint64 originNs = std::numeric_limits<qint64>::max();
+};
+
+// Amplitude (of full scale) of the `frequency` component in each 20 ms window,
+// measured through a Hann window.
+std::vector<double> ToneLevels(const std::vector<int16_t>& samples, double frequency)
+{
+    std::vector<double> levels;
+    for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
+        std::complex<double> sum;
+        double gain = 0.0;
+        for (int n = 0; n < kWindow; ++n) {
+            const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / (kWindow - 1));
+            const double phase = 2.0 * std::numbers::pi * frequency * n / kRate;
+            sum += hann * samples[start + n] * std::polar(1.0, -phase);
+            gain += hann;
+        }
+        levels.push_back(2.0 * std::abs(sum) / gain / kFullScale);
+    }
+    return levels;
+}
+
+// RMS (of full scale) of each 20 ms window.
+std::vector<double> WindowRms(const std::vector<int16_t>& samples)
+{
+    std::vector<double> rms;
+    for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
+        double sum = 0.0;
+        for (int n = 0; n < kWindow; ++n)
+            sum += double(samples[start + n]) * samples[start + n];
+        rms.push_back(std::sqrt(sum / kWindow) / kFullScale);
+    }
+    return rms;
+}
+
+int FirstAbove(const std::vector<double>& values, double threshold, int from = 0)
+{
+    for (int i = std::max(from, 0); i < int(values.size()); ++i)
+        if (values[i] > threshold)
+            return i;
+    return -1;
+}
+
+double SecondsAbove(const std::vector<double>& values, double threshold)
+{
+    return kWindowSeconds * double(std::count_if(values.begin(), values.end(), [=](double v) { return v > threshold; }));
+}
+
+// True when window `w` and both its neighbours hold the tone of `levels`:
+// a window where the tone starts or ends mixes it with silence.
+bool Inside(const std::vector<double>& levels, size_t w)
+{
+    return w > 0 && w + 1 < levels.size() && levels[w - 1] > kTonePresent && levels[w] > kTonePresent &&
+           levels[w + 1] > kTonePresent;
+}
+
+// Index of the first sample louder than 1% of full scale, or -1.
+int Onset(const std::vector<int16_t>& samples)
+{
+    const auto found = std::find_if(samples.begin(), samples.end(), [](int16_t s) { return std::abs(s) > 328; });
+    return found == samples.end() ? -1 : int(found - samples.begin());
+}
+
+}  // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void firstSoundIsHeard();
+    void waveFormatsPlay_data();
+    void waveFormatsPlay();
+    void secondSoundCutsOffTheFirst();
+    void unplayablePathIsSilence_data();
+    void unplayablePathIsSilence();
+    void failedCloseSkipsTheNewSound();
+    void beepsAreHeard_data();
+    void beepsAreHeard();
+    void beepsDoNotCutTheEventSound();
+    void startLatency();
+
+private:
+    QString Wave(const QString& name, const ToneWave& tone);
+    // Sox's RMS amplitude of `samples`, or -1 when sox fails.
+    double SoxRms(const std::vector<int16_t>& samples);
+
+    QTemporaryDir dir;
+    MonitorRecorder recorder;
+    QString long440;   // 3 s at 440 Hz
+    QString short1000; // 0.4 s at 1000 Hz
+};
+
+QString TestSound::Wave(const QString& name, const ToneWave& tone)
+{
+    const QString path = dir.filePath(name);
+    return WriteToneWave(path, tone) ? path : QString();
+}
+
+double TestSound::SoxRms(const std::vector<int16_t>& samples)
+{
+    const QString path = dir.filePath("measured.raw");
+    QFile file(path);
+    if (samples.empty() || !file.open(QIODevice::WriteOnly))
+        return -1.0;
+    file.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * sizeof(int16_t)));
+    file.close();
+    QProcess sox;
+    sox.start("sox", {"-t", "raw", "-r", QString::number(kRate), "-e", "signed-integer", "-b", "16", "-c", "1",
+                      "-L", path, "-n", "stat"});
+    if (!sox.waitForFinished(30000) || sox.exitCode() != 0)
+        return -1.0;
+    const auto match = QRegularExpression(R"(RMS\s+amplitude:\s+([0-9.eE+-]+))")
+                           .match(QString::fromLocal8Bit(sox.readAllStandardError()));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
+void TestSound::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY2(!QStandardPaths::findExecutable("sox").isEmpty(), "sox is needed to measure the recordings");
+    const QByteArray sink = qgetenv("DUVO_TEST_SINK");
+    QVERIFY2(!sink.isEmpty(), "DUVO_TEST_SINK names the null sink of the test's PulseAudio server");
+    long440 = Wave("long440.wav", {22050, 16, 1, 440.0, 3.0, 0.5});
+    short1000 = Wave("short1000.wav", {44100, 16, 2, 1000.0, 0.4, 0.5});
+    QVERIFY(!long440.isEmpty() && !short1000.isEmpty());
+    QString error;
+    QVERIFY2(recorder.Start(QString::fromLocal8Bit(sink), &error), qPrintable(error));
+}
+
+void TestSound::cleanupTestCase() { recorder.Stop(); }
+
+void TestSound::cleanup()
+{
+    // Leave silence and no device held for the next case.
+    if (soundDeviceId != 0)
+        WavePlayer::Instance().Close(soundDeviceId);
+    soundDeviceId = 0;
+    QTest::qWait(300);
+}
+
+// The first sound of the run also opens the audio device.
+void TestSound::firstSoundIsHeard()
+{
+    const QString path = Wave("first.wav", {44100, 16, 1, 600.0, 0.5, 0.5});
+    const qint64 call = recorder.Now();
+    PlaySoundFile(path.toStdString());
+    const qint64 returned = recorder.Now();
+    QVERIFY(soundDeviceId != 0);
+
+    const Recording rec = recorder.Between(call - 300 * kMs, call + 1500 * kMs);
+    QVERIFY(SoxRms(rec.Slice(call - 300 * kMs, call)) < kSilentRms);
+    const double rms = SoxRms(rec.samples);
+    QVERIFY2(rms > kHeardRms, qPrintable(QString("RMS %1").arg(rms)));
+    QVERIFY(SecondsAbove(ToneLevels(rec.samples, 600.0), kTonePresent) > 0.35);
+    const int onset = Onset(rec.samples);
+    QVERIFY(onset >= 0);
+    qInfo("first sound (opens the device): call %.1f ms, first audio at most %.1f ms after the call",
+          double(returned - call) / kMs, double(rec.TimeOf(size_t(onset)) - call) / kMs);
+}
+
+void TestSound::waveFormatsPlay_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("frequency");
+    QTest::newRow("8-bit mono 11025 Hz") << 11025 << 8 << 1 << 660.0;
+    QTest::newRow("8-bit stereo 22050 Hz") << 22050 << 8 << 2 << 500.0;
+    QTest::newRow("16-bit mono 22050 Hz") << 22050 << 16 << 1 << 750.0;
+    QTest::newRow("16-bit stereo 44100 Hz") << 44100 << 16 << 2 << 550.0;
+    QTest::newRow("16-bit mono 48000 Hz") << 48000 << 16 << 1 << 850.0;
+}
+
+// Each format is heard at its own pitch for its own length.
+void TestSound::waveFormatsPlay()
+{
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    QFETCH(int, channels);
+    QFETCH(double, frequency);
+    const QString path = Wave("format.wav", {rate, bits, channels, frequency, 0.6, 0.5});
+    const qint64 call = recorder.Now();
+    PlaySoundFile(path.toStdString());
+    QVERIFY(soundDeviceId != 0);
+
+    const Recording rec = recorder.Between(call, call + 1600 * kMs);
+    const double rms = SoxRms(rec.samples);
+    QVERIFY2(rms > kHeardRms, qPrintable(QString("RMS %1").arg(rms)));
+    const double seconds = SecondsAbove(ToneLevels(rec.samples, frequency), kTonePresent);
+    QVERIFY2(seconds > 0.45 && seconds < 0.75, qPrintable(QString("%1 s of the tone").arg(seconds)));
+    // Nothing but the tone: no other pitch, no noise from a wrong conversion.
+    const std::vector<double> rms20 = WindowRms(rec.samples);
+    const std::vector<double> levels = ToneLevels(rec.samples, frequency);
+    for (size_t w = 1; w + 1 < levels.size(); ++w)
+        if (Inside(levels, w))
+            QVERIFY2(rms20[w] < levels[w] / std::sqrt(2.0) * 1.1 + 0.01, qPrintable(QString("window %1").arg(w)));
+}
+
+// A long 440 Hz tone, then a short 1000 Hz one: the 440 Hz tone stops when
+// the second starts and does not come back after it.
+void TestSound::secondSoundCutsOffTheFirst()
+{
+    const qint64 first = recorder.Now();
+    PlaySoundFile(long440.toStdString());
+    const uint16_t firstId = soundDeviceId;
+    QVERIFY(firstId != 0);
+    QTest::qWait(700);
+    PlaySoundFile(short1000.toStdString());
+    QVERIFY(soundDeviceId != 0);
+
+    const Recording rec = recorder.Between(first - 200 * kMs, first + 3600 * kMs);
+    const std::vector<double> low = ToneLevels(rec.samples, 440.0);
+    const std::vector<double> high = ToneLevels(rec.samples, 1000.0);
+    const std::vector<double> rms = WindowRms(rec.samples);
+    const int lowStart = FirstAbove(low, kTonePresent);
+    const int highStart = FirstAbove(high, kTonePresent);
+    QVERIFY2(lowStart >= 0, "the first sound was not heard");
+    QVERIFY2(highStart > lowStart, "the second sound was not heard after the first");
+    for (int w = lowStart + 1; w < highStart - 1; ++w)
+        QVERIFY2(low[w] > kTonePresent, qPrintable(QString("440 Hz gap in window %1").arg(w)));
+    for (int w = highStart + 1; w < int(low.size()); ++w)
+        QVERIFY2(low[w] < kToneAbsent, qPrintable(QString("440 Hz still heard in window %1").arg(w)));
+    const double highSeconds = SecondsAbove(high, kTonePresent);
+    QVERIFY2(highSeconds > 0.3 && highSeconds < 0.5, qPrintable(QString("%1 s at 1000 Hz").arg(highSeconds)));
+    const int highEnd = highStart + int(std::lround(highSeconds / kWindowSeconds));
+    for (int w = highEnd + 2; w < int(rms.size()); ++w)
+        QVERIFY2(rms[w] < kSilentRms, qPrintable(QString("sound after the second one, window %1").arg(w)));
+}
+
+void TestSound::unplayablePathIsSilence_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("held");  // a sound is playing on a held device first
+    const QString missing = dir.filePath("missing.wav");
+    const QString empty;
+    const QString text = dir.filePath("notes.wav");
+    const QString headerOnly = dir.filePath("header.wav");
+    const QString unknownCoding = dir.filePath("coding.wav");
+    WriteFile(text, "These are not the samples of a sound.\n");
+    WriteFile(headerOnly, ToneWaveBytes({}).left(12));
+    QByteArray coding = ToneWaveBytes({});
+    coding[20] = char(0x34);  // format tag 0x1234: no decoder knows it
+    coding[21] = char(0x12);
+    WriteFile(unknownCoding, coding);
+
+    QTest::newRow("missing file, nothing held") << missing << false;
+    QTest::newRow("empty path, nothing held") << empty << false;
+    QTest::newRow("missing file") << missing << true;
+    QTest::newRow("empty path") << empty << true;
+    QTest::newRow("directory") << dir.path() << true;
+    QTest::newRow("text file") << text << true;
+    QTest::newRow("wave header only") << headerOnly << true;
+    QTest::newRow("unknown coding") << unknownCoding << true;
+}
+
+// The held sound stops, nothing else is heard, and no device is held.
+void TestSound::unplayablePathIsSilence()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, held);
+    const qint64 start = recorder.Now();
+    if (held) {
+        PlaySoundFile(long440.toStdString());
+        QVERIFY(soundDeviceId != 0);
+        QTest::qWait(500);
+    }
+    const qint64 call = recorder.Now();
+    PlaySoundFile(path.toStdString());
+    QCOMPARE(soundDeviceId, uint16_t(0));
+
+    const Recording rec = recorder.Between(start - 100 * kMs, call + 1200 * kMs);
+    if (held)
+        QVERIFY2(SecondsAbove(ToneLevels(rec.Slice(start, call), 440.0), kTonePresent) > 0.2,
+                 "the held sound was not heard");
+    // The stop reaches the sink after what the server had already queued.
+    const double rms = SoxRms(rec.Slice(call + 250 * kMs, call + 1200 * kMs));
+    QVERIFY2(rms >= 0 && rms < kSilentRms, qPrintable(QString("RMS %1").arg(rms)));
+}
+
+// A held id that will not close keeps its place, and the new sound is skipped.
+void TestSound::failedCloseSkipsTheNewSound()
+{
+    WavePlayer& player = WavePlayer::Instance();
+    const uint16_t stale = player.Open(short1000.toStdString());
+    QVERIFY(stale != 0);
+    QVERIFY(player.Close(stale));
+    soundDeviceId = stale;
+
+    const qint64 call = recorder.Now();
+    PlaySoundFile(short1000.toStdString());
+    QCOMPARE(soundDeviceId, stale);
+    PlaySoundFile(long440.toStdString());
+    QCOMPARE(soundDeviceId, stale);
+    const double rms = SoxRms(recorder.Between(call, call + 1200 * kMs).samples);
+    QVERIFY2(rms >= 0 && rms < kSilentRms, qPrintable(QString("RMS %1").arg(rms)));
+}
+
+void TestSound::beepsAreHeard_data()
+{
+    QTest::addColumn<unsigned>("type");
+    QTest::newRow("simple") << kSimpleBeep;
+    QTest::newRow("warning") << MB_ICONWARNING;
+}
+
+// A beep is a short sound of its own and leaves the event device alone.
+void TestSound::beepsAreHeard()
+{
+    QFETCH(unsigned, type);
+    for (int round = 0; round < 2; ++round) {  // the tone is made once and reused
+        const qint64 call = recorder.Now();
+        MessageBeep(type);
+        QCOMPARE(soundDeviceId, uint16_t(0));
+        const Recording rec = recorder.Between(call, call + 900 * kMs);
+        const double rms = SoxRms(rec.samples);
+        QVERIFY2(rms > 0.01, qPrintable(QString("round %1: RMS %2").arg(round).arg(rms)));
+        const double seconds = SecondsAbove(WindowRms(rec.samples), 0.02);
+        QVERIFY2(seconds >= 0.04 && seconds <= 0.3, qPrintable(QString("beep of %1 s").arg(seconds)));
+    }
+}
+
+// A 440 Hz event sound goes on unbroken through both beeps, which are heard
+// on top of it.
+void TestSound::beepsDoNotCutTheEventSound()
+{
+    const QString tone = Wave("beepbed.wav", {44100, 16, 1, 440.0, 1.5, 0.5});
+    const qint64 start = recorder.Now();
+    PlaySoundFile(tone.toStdString());
+    const uint16_t id = soundDeviceId;
+    QVERIFY(id != 0);
+    QTest::qWait(400);
+    MessageBeep(kSimpleBeep);
+    QTest::qWait(400);
+    MessageBeep(MB_ICONWARNING);
+    QCOMPARE(soundDeviceId, id);
+
+    const Recording rec = recorder.Between(start - 100 * kMs, start + 2400 * kMs);
+    const std::vector<double> low = ToneLevels(rec.samples, 440.0);
+    const std::vector<double> rms = WindowRms(rec.samples);
+    const double lowSeconds = SecondsAbove(low, kTonePresent);
+    QVERIFY2(lowSeconds > 1.4 && lowSeconds < 1.6, qPrintable(QString("%1 s at 440 Hz").arg(lowSeconds)));
+    const int lowStart = FirstAbove(low, kTonePresent);
+    const int lowWindows = int(std::lround(lowSeconds / kWindowSeconds));
+    for (int w = lowStart + 1; w < lowStart + lowWindows - 1; ++w)
+        QVERIFY2(low[w] > kTonePresent, qPrintable(QString("440 Hz gap in window %1").arg(w)));
+    // Energy beside the 440 Hz tone, in separate bursts: the two beeps.
+    int bursts = 0;
+    bool inBurst = false;
+    for (size_t w = 1; w + 1 < rms.size(); ++w) {
+        if (!Inside(low, w))
+            continue;
+        const double other = std::sqrt(std::max(0.0, rms[w] * rms[w] - low[w] * low[w] / 2.0));
+        const bool beeping = other > 0.08;
+        bursts += beeping && !inBurst;
+        inBurst = beeping;
+    }
+    QCOMPARE(bursts, 2);
+}
+
+// Time from the call to the first sample the sink plays, over a few sounds on
+// the open device. Reported, not judged: speed is the benchmarks' business.
+void TestSound::startLatency()
+{
+    const QString click = Wave("click.wav", {44100, 16, 1, 1000.0, 0.2, 0.5});
+    std::vector<double> latencies;
+    std::vector<double> calls;
+    for (int i = 0; i < 6; ++i) {
+        const qint64 call = recorder.Now();
+        PlaySoundFile(click.toStdString());
+        calls.push_back(double(recorder.Now() - call) / kMs);
+        QVERIFY(soundDeviceId != 0);
+        const Recording rec = recorder.Between(call - 100 * kMs, call + 700 * kMs);
+        const int before = int(rec.IndexOf(call));
+        QVERIFY2(Onset({rec.samples.begin(), rec.samples.begin() + before}) < 0, "sound before the call");
+        const int onset = Onset(rec.samples);
+        QVERIFY2(onset >= 0, qPrintable(QString("sound %1 not heard").arg(i)));
+        latencies.push_back(double(rec.TimeOf(size_t(onset)) - call) / kMs);
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::sort(calls.begin(), calls.end());
+    qInfo("start latency over %zu sounds: min %.1f ms, median %.1f ms, max %.1f ms (upper bounds)",
+          latencies.size(), latencies.front(), latencies[latencies.size() / 2], latencies.back());
+    qInfo("PlaySoundFile call: min %.2f ms, median %.2f ms, max %.2f ms", calls.front(), calls[calls.size() / 2],
+          calls.back());
+}
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"
