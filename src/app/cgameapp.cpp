@@ -20,7 +20,7 @@
 #include "screenwidth.h"
 #include "settingsio.h"
 #include "sound.h"
-#include "strings.h"
+#include "stringtable.h"
 
 namespace {
 int terminationPipe[2] = {-1, -1};

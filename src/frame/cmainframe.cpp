@@ -25,7 +25,7 @@
 #include "pictures.h"
 #include "resourceids.h"
 #include "sound.h"
-#include "strings.h"
+#include "stringtable.h"
 #include "toolbar.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "helpviewer.h"
 #include "messagebox.h"
 #include "resourceids.h"
-#include "strings.h"
+#include "stringtable.h"
 
 void CMainFrame::OnLButtonDown(QPoint point) { board.LeftPress(point.x(), point.y()); }
 

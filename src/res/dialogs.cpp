@@ -13,7 +13,7 @@ constexpr unsigned kButton = kTabStop;
 DialogTemplateData AboutBox()
 {
     return {IDD_ABOUTBOX, QStringLiteral("About Duvo32"), 242, 46, 8, {
-        {kNoControlId, K::Icon, {}, 11, 17, 18, 20, kSunken},
+        {kNoControlId, K::Icon, QStringLiteral("128"), 11, 17, 18, 20, kSunken},  // icon 128
         {kNoControlId, K::StaticLeft, QStringLiteral("Duvo32 Version 3.0"), 40, 17, 119, 8, kNoPrefix},
         {1, K::DefPushButton, QStringLiteral("OK"), 175, 7, 60, 14, kGroupStart | kButton},
     }};

@@ -1,5 +1,5 @@
 // The string table, exactly as the program shows it.
-#include "strings.h"
+#include "stringtable.h"
 
 #include <map>
 
