@@ -17,7 +17,7 @@ QImage Sheet(qreal dpr)
 {
     const int cardRows = (kLastCardPicture + kColumns - 1) / kColumns;
     const int width = kMargin * 2 + kColumns * kCellWidth;
-    const int height = kMargin * 2 + cardRows * kCellHeight + 300;
+    const int height = kMargin * 2 + cardRows * kCellHeight + 380;
     QImage sheet(qRound(width * dpr), qRound(height * dpr), QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(dpr);
     sheet.fill(QColor(0x80, 0x80, 0x80));  // the default window colour
@@ -43,11 +43,11 @@ QImage Sheet(qreal dpr)
         const QRectF button(kMargin + i * 28, y, 24, 22);
         p.fillRect(button, QColor(0xe8, 0xe8, 0xe8));
         p.drawImage(QPointF(button.left() + 4, button.top() + 3.5), RenderToolbarPicture(i, dpr));
-        const QRectF big(kMargin + 360 + i * 72, y, 68, 64);
+        const QRectF big(kMargin + i * 72, y + 28, 68, 64);
         p.fillRect(big, QColor(0xe8, 0xe8, 0xe8));
         p.drawImage(QRectF(big.left() + 2, big.top() + 2, 64, 60), RenderToolbarPicture(i, dpr));
     }
-    y += 76;
+    y += 28 + 72;
     p.drawText(QPointF(kMargin, y + 10), "Cursor 261 (hot spot marked)   Icon 128 at 16, 24, 32, 48, 64, 128");
     y += 16;
     p.drawImage(QPointF(kMargin, y), RenderPointingHand(dpr));
@@ -73,8 +73,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: duvo_contactsheet <outdir>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: duvo_contactsheet <outdir> [picture number...]\n"
+                             "  writes sheet-1x.png and sheet-2x.png, and pictures-4x.png with the pictures given\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -86,6 +87,29 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QString("sheet-%1x.png").arg(scale));
         if (!Sheet(scale).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    if (argc > 2) {
+        // The pictures asked for, side by side at four times their size, for a close look.
+        const int count = argc - 2, gap = 16;
+        QImage strip(count * (kCardPictureWidth * 4 + gap) + gap, kCardPictureHeight * 4 + 2 * gap,
+                     QImage::Format_ARGB32_Premultiplied);
+        strip.fill(QColor(0x80, 0x80, 0x80));
+        QPainter p(&strip);
+        for (int i = 0; i < count; ++i) {
+            const QImage picture = RenderResourcePicture(QString::fromLocal8Bit(argv[i + 2]).toInt(), 4);
+            if (picture.isNull()) {
+                std::fprintf(stderr, "no picture %s\n", argv[i + 2]);
+                return 1;
+            }
+            QImage plain = picture;
+            plain.setDevicePixelRatio(1);
+            p.drawImage(gap + i * (kCardPictureWidth * 4 + gap), gap, plain);
+        }
+        p.end();
+        if (!strip.save(dir.filePath("pictures-4x.png"))) {
+            std::fprintf(stderr, "cannot write pictures-4x.png\n");
             return 1;
         }
     }

@@ -1,0 +1,272 @@
+// Tests of the drawn pictures: sizes at every pixel ratio, faces, backs and their negatives, cursor, icon.
+#include <QGuiApplication>
+#include <QTest>
+
+#include "pictures.h"
+#include "resourceids.h"
+#include "toolbar.h"
+
+namespace {
+
+QColor PixelAt(const QImage& image, qreal x, qreal y)
+{
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(int(x * dpr), int(y * dpr));
+}
+
+bool IsBlack(const QColor& c)
+{
+    return c.alpha() == 255 && c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+bool IsWhite(const QColor& c)
+{
+    return c.alpha() == 255 && c.red() > 245 && c.green() > 245 && c.blue() > 245;
+}
+
+bool IsRed(const QColor& c)
+{
+    return c.alpha() == 255 && c.red() > 150 && c.green() < 80 && c.blue() < 80;
+}
+
+// Mean difference per channel between two images of the same size, 0..255.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+}  // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureHasTheCardSize_data();
+    void everyPictureHasTheCardSize();
+    void numbersOutsideTheSetGiveNothing();
+    void facesAreWhiteInsideABlackOutline_data();
+    void facesAreWhiteInsideABlackOutline();
+    void suitsHaveTheirColours();
+    void selectedLooksAreNegativesOfTheBacks_data();
+    void selectedLooksAreNegativesOfTheBacks();
+    void backsDifferFromEachOther();
+    void cacheHandsBackTheSamePixmap();
+    void toolbarPictures();
+    void cursorPointsFromItsTopLeftCorner();
+    void iconComesInEverySize();
+};
+
+void TestPictures::everyPictureHasTheCardSize_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QSize>("physical");
+    QTest::newRow("1x") << 1.0 << QSize(71, 96);
+    QTest::newRow("1.5x") << 1.5 << QSize(107, 144);
+    QTest::newRow("2x") << 2.0 << QSize(142, 192);
+}
+
+void TestPictures::everyPictureHasTheCardSize()
+{
+    QFETCH(qreal, dpr);
+    QFETCH(QSize, physical);
+    for (int number = 1; number <= kLastCardPicture; ++number) {
+        const QPixmap pixmap = ResourcePicture(number, dpr);
+        QVERIFY2(!pixmap.isNull(), qPrintable(QString::number(number)));
+        QCOMPARE(pixmap.size(), physical);
+        QCOMPARE(pixmap.devicePixelRatio(), dpr);
+        // Opaque in the middle of every edge: the board's window colour shows only at the rounded corners.
+        const QImage image = pixmap.toImage();
+        for (QPointF at : {QPointF(35, 0), QPointF(35, 95.5), QPointF(0, 48), QPointF(70.5, 48), QPointF(35, 48)})
+            QCOMPARE(PixelAt(image, at.x(), at.y()).alpha(), 255);
+        QVERIFY(PixelAt(image, 0, 0).alpha() < 128);
+    }
+}
+
+void TestPictures::numbersOutsideTheSetGiveNothing()
+{
+    QVERIFY(ResourcePicture(0, 1).isNull());
+    QVERIFY(ResourcePicture(77, 1).isNull());
+    QVERIFY(RenderResourcePicture(-1, 2).isNull());
+    QVERIFY(ToolbarPicture(kToolbarPictureCount, 1).isNull());
+}
+
+void TestPictures::facesAreWhiteInsideABlackOutline_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+}
+
+void TestPictures::facesAreWhiteInsideABlackOutline()
+{
+    QFETCH(qreal, dpr);
+    const qreal last = 1 - 1 / dpr;  // the last device pixel of the outermost logical pixel
+    for (int number = 1; number <= 52; ++number) {
+        const QImage face = RenderResourcePicture(number, dpr);
+        const QString which = QString("face %1").arg(number);
+        // The outline covers the outermost logical pixel of every edge, away from the corners.
+        for (qreal along : {10.0, 35.0, 60.0}) {
+            QVERIFY2(IsBlack(PixelAt(face, along, 0)), qPrintable(which));
+            QVERIFY2(IsBlack(PixelAt(face, along, 95 + last)), qPrintable(which));
+        }
+        for (qreal along : {30.0, 48.0, 70.0}) {
+            QVERIFY2(IsBlack(PixelAt(face, 0, along)), qPrintable(which));
+            QVERIFY2(IsBlack(PixelAt(face, 70 + last, along)), qPrintable(which));
+        }
+        // Just inside the outline the card is white.
+        QVERIFY2(IsWhite(PixelAt(face, 35, 1.5)), qPrintable(which));
+        QVERIFY2(IsWhite(PixelAt(face, 35, 94)), qPrintable(which));
+        QVERIFY2(IsWhite(PixelAt(face, 1.5, 48)), qPrintable(which));
+        QVERIFY2(IsWhite(PixelAt(face, 69, 48)), qPrintable(which));
+    }
+}
+
+void TestPictures::suitsHaveTheirColours()
+{
+    // CardId c + 1: suit c % 4 (clubs, spades, diamonds, hearts), rank c / 4 (ace .. king).
+    for (int c = 0; c < 52; ++c) {
+        const QImage face = RenderResourcePicture(c + 1, 1);
+        const bool red = c % 4 >= 2;
+        const QString which = QString("card %1").arg(c + 1);
+        auto suited = [&](qreal x, qreal y) {
+            const QColor colour = PixelAt(face, x, y);
+            return red ? IsRed(colour) : IsBlack(colour);
+        };
+        // The suit under the rank in both index corners.
+        QVERIFY2(suited(7.3, 19.6), qPrintable(which));
+        QVERIFY2(suited(71 - 7.3, 96 - 19.6), qPrintable(which));
+        const int rank = c / 4;
+        if (rank == 0)
+            QVERIFY2(suited(35.5, 52), qPrintable(which));  // the ace's large pip
+        else if (rank == 1 || rank == 2)
+            QVERIFY2(suited(35.5, 16), qPrintable(which));  // the top pip in the middle column
+        else if (rank < 10)
+            QVERIFY2(suited(20.5, 16), qPrintable(which));  // the top pip in the left column
+    }
+}
+
+void TestPictures::selectedLooksAreNegativesOfTheBacks_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+void TestPictures::selectedLooksAreNegativesOfTheBacks()
+{
+    QFETCH(qreal, dpr);
+    for (int k = 0; k < kStandardBackCount; ++k) {
+        const QImage back = RenderResourcePicture(kFirstBackPicture + k, dpr).convertToFormat(QImage::Format_ARGB32);
+        const QImage look =
+            RenderResourcePicture(kFirstSelectedBackPicture + k, dpr).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(look.size(), back.size());
+        QCOMPARE(look.devicePixelRatio(), dpr);
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) {
+                const QRgb b = back.pixel(x, y), l = look.pixel(x, y);
+                QCOMPARE(qAlpha(l), qAlpha(b));
+                if (qAlpha(b) == 255) {
+                    if (qRed(l) != 255 - qRed(b) || qGreen(l) != 255 - qGreen(b) || qBlue(l) != 255 - qBlue(b))
+                        QFAIL(qPrintable(QString("back %1 at %2,%3").arg(kFirstBackPicture + k).arg(x).arg(y)));
+                }
+            }
+    }
+}
+
+void TestPictures::backsDifferFromEachOther()
+{
+    QList<QImage> backs;
+    for (int k = 0; k < kStandardBackCount; ++k)
+        backs << RenderResourcePicture(kFirstBackPicture + k, 1);
+    for (int i = 0; i < backs.size(); ++i)
+        for (int j = i + 1; j < backs.size(); ++j)
+            QVERIFY2(MeanDifference(backs[i], backs[j]) > 20,
+                     qPrintable(QString("backs %1 and %2").arg(kFirstBackPicture + i).arg(kFirstBackPicture + j)));
+    // Each back has the white margin of a card back around its design.
+    for (int k = 0; k < kStandardBackCount; ++k) {
+        QVERIFY(IsWhite(PixelAt(backs[k], 35, 2)));
+        QVERIFY(IsWhite(PixelAt(backs[k], 2, 48)));
+        QVERIFY(IsBlack(PixelAt(backs[k], 35, 0)));
+    }
+}
+
+void TestPictures::cacheHandsBackTheSamePixmap()
+{
+    const QPixmap first = ResourcePicture(17, 1.5);
+    QCOMPARE(ResourcePicture(17, 1.5).cacheKey(), first.cacheKey());
+    const QPixmap other = ResourcePicture(17, 2);
+    QVERIFY(other.cacheKey() != first.cacheKey());
+    QCOMPARE(other.size(), QSize(142, 192));
+    QCOMPARE(ResourcePicture(17, 2).cacheKey(), other.cacheKey());
+}
+
+void TestPictures::toolbarPictures()
+{
+    QList<QImage> pictures;
+    for (int i = 0; i < kToolbarPictureCount; ++i) {
+        const QPixmap pixmap = ToolbarPicture(i, 2);
+        QCOMPARE(pixmap.size(), QSize(32, 30));
+        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(kToolbarPictureWidth, kToolbarPictureHeight));
+        pictures << RenderToolbarPicture(i, 1);
+    }
+    for (int i = 0; i < pictures.size(); ++i)
+        for (int j = i + 1; j < pictures.size(); ++j)
+            QVERIFY2(pictures[i] != pictures[j], qPrintable(QString("pictures %1 and %2").arg(i).arg(j)));
+    // The crossed-out clock and speaker carry a red cross that the plain ones lack.
+    for (int position : {kClockButton, kSpeakerButton}) {
+        QVERIFY(!IsRed(PixelAt(pictures[MainToolbar()[position].picture], 8, 7)));
+        QVERIFY(IsRed(PixelAt(pictures[MainToolbar()[position + 1].picture], 8, 7)));
+    }
+}
+
+void TestPictures::cursorPointsFromItsTopLeftCorner()
+{
+    const QCursor cursor = PointingHandCursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), QPoint(0, 0));
+    QCOMPARE(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    // The fingertip's black outline lies right at the hot spot.
+    const QImage hand = RenderPointingHand(1);
+    bool outlineNearHotSpot = false;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            outlineNearHotSpot = outlineNearHotSpot || (hand.pixelColor(x, y).alpha() > 128 &&
+                                                        hand.pixelColor(x, y).lightness() < 100);
+    QVERIFY(outlineNearHotSpot);
+    // White inside, transparent around it.
+    QVERIFY(IsWhite(hand.pixelColor(8, 14)));
+    QCOMPARE(hand.pixelColor(31, 0).alpha(), 0);
+}
+
+void TestPictures::iconComesInEverySize()
+{
+    const QIcon icon = AppIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (int size : {16, 48}) {
+        const QImage image = RenderAppIcon(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        // A white face and a coloured back both show.
+        int white = 0, coloured = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                white += IsWhite(c);
+                coloured += c.alpha() == 255 && c.saturation() > 120;
+            }
+        QVERIFY(white > size * size / 10);
+        QVERIFY(coloured > size * size / 10);
+    }
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
