@@ -1,0 +1,183 @@
+// The help file Duvo32.hlp itself: well-formed, its topics, its links, its copy beside the program.
+#include "helpviewer.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Topic {
+    QString id;
+    QString heading;  // the first <h1>
+    QStringList links;
+};
+
+struct HelpFile {
+    QString error;                 // empty when the file is well-formed
+    QMap<unsigned long, Topic> topics;
+    QSet<QString> ids;             // every id of every element
+    QStringList elements;          // every element name used
+    int sectionsInSections = 0;
+    int sectionsOutsideBody = 0;
+    int duplicateContexts = 0;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Reads the file as XML, which a well-formed HTML file written the documented way is.
+HelpFile Parse(const QByteArray& content)
+{
+    HelpFile help;
+    QXmlStreamReader xml(content);
+    QStringList open;
+    Topic* topic = nullptr;
+    bool inHeading = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            help.elements << name;
+            const QString id = xml.attributes().value(QStringLiteral("id")).toString();
+            if (!id.isEmpty())
+                help.ids.insert(id);
+            if (name == QLatin1String("section")) {
+                if (topic)
+                    ++help.sectionsInSections;
+                if (open.size() != 2 || open.at(1) != QLatin1String("body"))
+                    ++help.sectionsOutsideBody;
+                const unsigned long context = xml.attributes().value(QStringLiteral("data-context")).toULong();
+                if (help.topics.contains(context))
+                    ++help.duplicateContexts;
+                topic = &help.topics[context];
+                topic->id = id;
+            } else if (topic && name == QLatin1String("h1") && topic->heading.isEmpty()) {
+                inHeading = true;
+            } else if (topic && name == QLatin1String("a")) {
+                topic->links << xml.attributes().value(QStringLiteral("href")).toString();
+            }
+            open << name;
+        } else if (xml.isEndElement()) {
+            const QString name = open.takeLast();
+            if (name == QLatin1String("section"))
+                topic = nullptr;
+            if (name == QLatin1String("h1"))
+                inHeading = false;
+        } else if (xml.isCharacters() && inHeading && topic) {
+            topic->heading += xml.text();
+        }
+    }
+    if (xml.hasError())
+        help.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return help;
+}
+
+const QString kSource = QStringLiteral(DUVO_HELP_SOURCE);
+
+}  // namespace
+
+class TestHelpFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wellFormedUtf8Html();
+    void topicsAreFlatAndNumbered();
+    void programContextsExist_data();
+    void programContextsExist();
+    void linksReachTopics();
+    void contentsLinksEveryTopic();
+    void copyBesideProgram();
+
+private:
+    QByteArray content;
+    HelpFile help;
+};
+
+void TestHelpFile::initTestCase()
+{
+    content = ReadAll(kSource);
+    QVERIFY2(!content.isEmpty(), qPrintable(kSource));
+    help = Parse(content);
+}
+
+void TestHelpFile::wellFormedUtf8Html()
+{
+    QVERIFY2(help.error.isEmpty(), qPrintable(help.error));
+    QVERIFY(content.startsWith("<!DOCTYPE html>"));
+    auto decode = QStringDecoder(QStringDecoder::Utf8);
+    const QString text = decode(content);
+    QVERIFY(!decode.hasError());
+    QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\"/>")));
+    QCOMPARE(help.elements.value(0), QStringLiteral("html"));
+    // Only elements that the help window's rich text shows as intended.
+    static const QSet<QString> shown{
+        "html", "head", "meta", "title", "style", "body", "section", "h1", "h2", "p", "a", "b", "i",
+        "em", "strong", "kbd", "code", "br", "ul", "ol", "li", "table", "tr", "th", "td"};
+    for (const QString& element : help.elements)
+        QVERIFY2(shown.contains(element), qPrintable(element));
+}
+
+void TestHelpFile::topicsAreFlatAndNumbered()
+{
+    QVERIFY(!help.topics.isEmpty());
+    QCOMPARE(help.sectionsInSections, 0);
+    QCOMPARE(help.sectionsOutsideBody, 0);
+    QCOMPARE(help.duplicateContexts, 0);
+    for (auto it = help.topics.cbegin(); it != help.topics.cend(); ++it) {
+        QCOMPARE(it.value().id, QStringLiteral("topic-%1").arg(it.key()));
+        QVERIFY2(!it.value().heading.trimmed().isEmpty(), qPrintable(it.value().id));
+    }
+}
+
+void TestHelpFile::programContextsExist_data()
+{
+    QTest::addColumn<unsigned long>("context");
+    QTest::addColumn<QString>("heading");
+    // Help Topics and F1 open the contents; the Help menu opens 300 and 200.
+    QTest::newRow("contents") << kHelpContentsContext << "Duvo32 Help";
+    QTest::newRow("how to play") << 300ul << "How to play";
+    QTest::newRow("keyboard shortcuts") << 200ul << "Keyboard shortcuts";
+}
+
+void TestHelpFile::programContextsExist()
+{
+    QFETCH(unsigned long, context);
+    QFETCH(QString, heading);
+    QVERIFY(help.topics.contains(context));
+    QCOMPARE(help.topics.value(context).heading, heading);
+}
+
+void TestHelpFile::linksReachTopics()
+{
+    for (const Topic& topic : help.topics) {
+        for (const QString& link : topic.links) {
+            QVERIFY2(link.startsWith(QLatin1Char('#')), qPrintable(topic.id + ": " + link));
+            QVERIFY2(help.ids.contains(link.mid(1)), qPrintable(topic.id + ": " + link));
+        }
+    }
+}
+
+void TestHelpFile::contentsLinksEveryTopic()
+{
+    const QStringList links = help.topics.value(kHelpContentsContext).links;
+    for (const Topic& topic : help.topics)
+        if (topic.id != QLatin1String("topic-0"))
+            QVERIFY2(links.contains(QLatin1Char('#') + topic.id), qPrintable(topic.id));
+}
+
+// The build puts the help file beside the program, where an installed or a
+// built Duvo32 looks first.
+void TestHelpFile::copyBesideProgram()
+{
+    QCOMPARE(ReadAll(QStringLiteral(DUVO_HELP_BUILD_COPY)), content);
+}
+
+QTEST_GUILESS_MAIN(TestHelpFile)
+#include "tst_helpfile.moc"
