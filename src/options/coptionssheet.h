@@ -1,0 +1,12 @@
+// COptionsSheet: the "Game Options" property sheet that holds the Game Rules, Select Deck and Sounds pages.
+#pragma once
+
+#include "cpropertysheet.h"
+
+class CMainFrame;
+
+class COptionsSheet : public CPropertySheet {
+public:
+    // Owned by the main window; its Help button sends the help command to that window.
+    COptionsSheet(const QString& caption, CMainFrame* owner, int firstPage = 0);
+};

@@ -1,0 +1,88 @@
+// The Sounds page: each row's file, Play and on/off are written at once; Cancel puts the opening values back.
+#include "csounddlg.h"
+
+#include <QAbstractButton>
+#include <QDir>
+
+#include "commondialogs.h"
+#include "dialogs.h"
+#include "resourceids.h"
+#include "sound.h"
+
+namespace {
+
+// Row k of the template (in SoundEvent order) holds Play 1025 + 4k, Browse 1026 + 4k, check box 1028 + 4k.
+constexpr int PlayButton(SoundEvent e) { return 1025 + 4 * e; }
+constexpr int BrowseButton(SoundEvent e) { return 1026 + 4 * e; }
+constexpr int EnableCheck(SoundEvent e) { return 1028 + 4 * e; }
+
+const char* const kNoFileSelected = "No File Selected";
+
+}  // namespace
+
+CSoundDlg::CSoundDlg() : CPropertyPage(DialogResource(IDD_SOUND_PAGE))
+{
+    for (int k = 0; k < kSoundEventCount; ++k) {
+        const auto e = SoundEvent(k);
+        if (QAbstractButton* play = Template().Button(PlayButton(e)))
+            connect(play, &QAbstractButton::clicked, this, [this, e] { OnPlay(e); });
+        if (QAbstractButton* browse = Template().Button(BrowseButton(e)))
+            connect(browse, &QAbstractButton::clicked, this, [this, e] { OnBrowse(e); });
+        if (QAbstractButton* enable = Template().Button(EnableCheck(e)))
+            connect(enable, &QAbstractButton::clicked, this, [this, e](bool checked) { OnEnable(e, checked); });
+    }
+}
+
+bool CSoundDlg::OnInitDialog()
+{
+    initialSoundFile = gameSettings.soundFile;
+    initialSoundEnabled = gameSettings.soundEnabled;
+    for (int k = 0; k < kSoundEventCount; ++k) {
+        const auto e = SoundEvent(k);
+        if (gameSettings.soundEnabled[e])
+            Template().SetChecked(EnableCheck(e), true);
+        ShowCaption(e);
+    }
+    return true;
+}
+
+void CSoundDlg::OnCancel()
+{
+    gameSettings.soundFile = initialSoundFile;
+    gameSettings.soundEnabled = initialSoundEnabled;
+}
+
+std::string CSoundDlg::BrowseWaveFile(std::string path)
+{
+    const QString chosen = ChooseOpenFile(window(), QStringLiteral("Duvo32 - Select Wave File"),
+                                          QStringLiteral("Wave files (*.WAV)"), {QStringLiteral("*.WAV")},
+                                          QString::fromStdString(path), QDir::homePath());
+    return chosen.isEmpty() ? path : chosen.toStdString();
+}
+
+void CSoundDlg::PlaySoundFile(std::string path) { ::PlaySoundFile(std::move(path)); }
+
+// Play tries the row's file whether or not its sound is turned on.
+void CSoundDlg::OnPlay(SoundEvent e)
+{
+    if (!gameSettings.soundFile[e].empty())
+        PlaySoundFile(gameSettings.soundFile[e]);
+}
+
+void CSoundDlg::OnBrowse(SoundEvent e)
+{
+    gameSettings.soundFile[e] = BrowseWaveFile(gameSettings.soundFile[e]);
+    ShowCaption(e);
+}
+
+void CSoundDlg::OnEnable(SoundEvent e, bool checked) { gameSettings.soundEnabled[e] = checked ? 1 : 0; }
+
+void CSoundDlg::ShowCaption(SoundEvent e)
+{
+    const std::string& path = gameSettings.soundFile[e];
+    // A button shows "&" as a mnemonic; a path must show as it is.
+    const QString text = path.empty() ? QString::fromLatin1(kNoFileSelected)
+                                      : QString::fromStdString(path).replace(u'&', QStringLiteral("&&"));
+    if (QAbstractButton* box = Template().Button(EnableCheck(e)))
+        box->setText(text);
+}
