@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -12,8 +15,10 @@
 #include "backimages.h"
 #include "cbackpalette.h"
 #include "cdib.h"
+#include "clientarea.h"
 #include "cmainframe.h"
 #include "gamesettings.h"
+#include "pictures.h"
 #include "screenwidth.h"
 
 // A shown, active main window on fresh default settings (adjusted by `setup`).
@@ -57,6 +62,33 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer)
         answer(modal);
     });
     timer->start();
+}
+
+// What a cell showing picture `number` looks like on the board: the picture
+// over the window colour (its rounded corners let the colour through).
+inline QImage PictureOnBoard(int number, QRgb windowColour = qRgb(128, 128, 128))
+{
+    QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
+    image.fill(windowColour);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, ResourcePicture(number, 1.0));
+    return image;
+}
+
+// Equal up to the antialiasing of the rounded corners, which depends on the
+// surface the picture is blended onto.
+inline bool SamePicture(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                std::abs(qBlue(p) - qBlue(q)) > 24)
+                return false;
+        }
+    return true;
 }
 
 inline QPoint CellCenter(const CMainFrame& frame, int cell)

@@ -131,7 +131,9 @@ void TestFrameCommands::keys()
         const QString where = QString("position %1").arg(position);
         QVERIFY2(frame->ToolbarButtonId(position) == want.id, qPrintable(where));
         QVERIFY2(frame->ToolbarButton(position)->isVisible() == want.visible, qPrintable(where));
-        QVERIFY2(frame->ToolbarButton(position)->isEnabled() == want.enabled, qPrintable(where));
+        if (want.visible)  // Qt disables hidden actions; the id still tells
+            QVERIFY2(frame->ToolbarButton(position)->isEnabled() == want.enabled, qPrintable(where));
+        QVERIFY2(frame->Router().HasHandler(want.id) == want.enabled, qPrintable(where));
     }
     QCOMPARE(frame->PaneText(ID_INDICATOR_PAUSE), paused ? QString("Game Paused") : QString());
 }

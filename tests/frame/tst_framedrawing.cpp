@@ -41,7 +41,6 @@ QImage CellImage(CMainFrame& frame, int cell)
         .scaled(kCardWidth, kCardHeight);
 }
 
-QImage PictureImage(int number) { return ResourcePicture(number, 1.0).toImage().convertToFormat(QImage::Format_RGB32); }
 }  // namespace
 
 class TestFrameDrawing : public QObject {
@@ -94,7 +93,7 @@ void TestFrameDrawing::missingBackFileFallsBackAndClears()
     QVERIFY(frame);
     QCOMPARE(gameSettings.backFromFile, 0);
     QCOMPARE(gameSettings.backFile, std::string());
-    QCOMPARE(CellImage(*frame, 0), PictureImage(60));
+    QVERIFY(SamePicture(CellImage(*frame, 0), PictureOnBoard(60)));
 }
 
 void TestFrameDrawing::mixedBacksFavourTheLastBack()
@@ -103,14 +102,14 @@ void TestFrameDrawing::mixedBacksFavourTheLastBack()
     QVERIFY(frame);
     std::map<int, QImage> backs;
     for (int k = 0; k < kStandardBackCount; ++k)
-        backs[kFirstBackPicture + k] = PictureImage(kFirstBackPicture + k);
+        backs[kFirstBackPicture + k] = PictureOnBoard(kFirstBackPicture + k);
     std::map<int, int> seen;
     for (int repaint = 0; repaint < 30; ++repaint) {
         frame->InvalidateBoard();
         for (int cell = 0; cell < 50; ++cell) {
             const QImage image = CellImage(*frame, cell);
             for (auto& [number, back] : backs)
-                if (image == back)
+                if (SamePicture(image, back))
                     ++seen[number];
         }
     }
@@ -152,7 +151,7 @@ void TestFrameDrawing::chosenStandardBack()
 {
     auto frame = MakeFrame([](GameSettings& s) { s.standardBack = 57; });
     QVERIFY(frame);
-    QCOMPARE(CellImage(*frame, 49), PictureImage(57));
+    QVERIFY(SamePicture(CellImage(*frame, 49), PictureOnBoard(57)));
 }
 
 QTEST_MAIN(TestFrameDrawing)

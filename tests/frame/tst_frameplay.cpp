@@ -23,13 +23,9 @@ QImage ClientImage(CMainFrame& frame)
 QImage CellImage(CMainFrame& frame, int cell)
 {
     const CellRect& r = frame.GameBoard().cellRect[cell];
-    return ClientImage(frame).copy(r.left, r.top, kCardWidth, kCardHeight);
+    return ClientImage(frame).copy(r.left, r.top, kCardWidth, kCardHeight).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PictureImage(int number)
-{
-    return ResourcePicture(number, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 bool AllOneColour(const QImage& image, QRgb colour)
 {
@@ -92,7 +88,7 @@ void TestFramePlay::firstPaintDealsAndShowsBacks()
     QVERIFY(frame);
     QVERIFY(!frame->GameBoard().NeedsFirstDeal());
     QCOMPARE(frame->State().score, 60);
-    QCOMPARE(CellImage(*frame, 0), PictureImage(kFirstBackPicture));
+    QVERIFY(SamePicture(CellImage(*frame, 0), PictureOnBoard(kFirstBackPicture)));
     // Grey 128 fills the background, whatever the colour-kind byte.
     QCOMPARE(ClientImage(*frame).pixel(4, 300) & 0xFFFFFF, qRgb(128, 128, 128) & 0xFFFFFF);
     // A later paint does not deal again.
@@ -109,14 +105,14 @@ void TestFramePlay::mismatchTurnsBothBack()
     QVERIFY(frame);
     const auto [a, b] = MismatchedPair(*frame);
     QTest::mousePress(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, a));
-    QCOMPARE(CellImage(*frame, a), PictureImage(frame->GameBoard().cellImage[a]));
+    QVERIFY(SamePicture(CellImage(*frame, a), PictureOnBoard(frame->GameBoard().cellImage[a])));
     QTest::mouseRelease(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, a));
     QTest::mousePress(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, b));
     // The second card shows at the press; the pair is judged at the release.
-    QCOMPARE(CellImage(*frame, b), PictureImage(frame->GameBoard().cellImage[b]));
+    QVERIFY(SamePicture(CellImage(*frame, b), PictureOnBoard(frame->GameBoard().cellImage[b])));
     QTest::mouseRelease(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, b));
-    QCOMPARE(CellImage(*frame, a), PictureImage(kFirstBackPicture));
-    QCOMPARE(CellImage(*frame, b), PictureImage(kFirstBackPicture));
+    QVERIFY(SamePicture(CellImage(*frame, a), PictureOnBoard(kFirstBackPicture)));
+    QVERIFY(SamePicture(CellImage(*frame, b), PictureOnBoard(kFirstBackPicture)));
     QCOMPARE(frame->State().score, 59);
 }
 
@@ -176,11 +172,11 @@ void TestFramePlay::cheatPeekShowsPartnerWhileHeld()
     const int peeked = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
     QCOMPARE(frame->GameBoard().matchKey[0][peeked], frame->GameBoard().matchKey[0][a]);
     QVERIFY(peeked != a);
-    QCOMPARE(CellImage(*frame, peeked), PictureImage(frame->GameBoard().cellImage[peeked]));
+    QVERIFY(SamePicture(CellImage(*frame, peeked), PictureOnBoard(frame->GameBoard().cellImage[peeked])));
     QCOMPARE(frame->State().score, 60);
     QTest::mouseRelease(frame->Client(), Qt::RightButton, {}, QPoint(400, 300));
     QCOMPARE(frame->State().score, 50);
-    QCOMPARE(CellImage(*frame, peeked), PictureImage(kFirstBackPicture));
+    QVERIFY(SamePicture(CellImage(*frame, peeked), PictureOnBoard(kFirstBackPicture)));
     Q_UNUSED(b);
 }
 
@@ -212,7 +208,9 @@ void TestFramePlay::winEntersHallOfFame()
         QCOMPARE(dialog->windowTitle(), QString("Duvo32 - You have achieved a great score !!!"));
         auto* name = dialog->findChild<QLineEdit*>();
         QVERIFY(name);
-        QTest::keyClicks(name, "Zoë");
+        QTest::keyClicks(name, "Zo");
+        QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ë"));
+        QApplication::sendEvent(name, &accented);
         QTest::keyClick(name, Qt::Key_Return);
         AnswerQuestion(QMessageBox::Yes, &question);
     });
@@ -294,7 +292,7 @@ void TestFramePlay::invisibleBackShowsOnlyWindowColor()
     QVERIFY(frame);
     QVERIFY(AllOneColour(CellImage(*frame, 7), qRgb(0, 0, 255)));
     ClickCell(*frame, 7);
-    QCOMPARE(CellImage(*frame, 7), PictureImage(frame->GameBoard().cellImage[7]));
+    QVERIFY(SamePicture(CellImage(*frame, 7), PictureOnBoard(frame->GameBoard().cellImage[7], qRgb(0, 0, 255))));
 }
 
 QTEST_MAIN(TestFramePlay)
