@@ -192,27 +192,33 @@ void Robot(QPainter& p)
 // ----- 56: roses -----
 void Rose(QPainter& p, QPointF c, qreal r, qreal turn)
 {
-    QRadialGradient g(c + QPointF(-r * 0.3, -r * 0.3), r * 1.3);
-    g.setColorAt(0, QColor(0xf0, 0x3c, 0x48));
-    g.setColorAt(1, QColor(0x8a, 0x06, 0x14));
-    p.setPen(QPen(QColor(0x50, 0x02, 0x08), 0.5));
-    p.setBrush(g);
-    // Five outer petals.
+    // Outer petals as a scalloped cup, then ever smaller petals wound round the heart.
     QPainterPath outer;
     for (int i = 0; i < 5; ++i)
         outer.addEllipse(Polar(c, r * 0.45, turn + i * 72), r * 0.58, r * 0.58);
+    QRadialGradient g(c + QPointF(-r * 0.3, -r * 0.3), r * 1.3);
+    g.setColorAt(0, QColor(0xe8, 0x30, 0x40));
+    g.setColorAt(1, QColor(0x8a, 0x06, 0x14));
+    p.setPen(QPen(QColor(0x4a, 0x02, 0x08), 0.45));
+    p.setBrush(g);
     p.drawPath(outer.simplified());
-    // Inner petals as crescents curling towards the centre.
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 4; ++i) {
-        const qreal rr = r * (0.78 - i * 0.17);
-        p.setPen(QPen(QColor(0xff, 0x80, 0x88).darker(100 + i * 18), 0.8, Qt::SolidLine, Qt::RoundCap));
+    const int petals = 6;
+    for (int i = 0; i < petals; ++i) {
+        const qreal rr = r * (0.86 - i * 0.12);
         const QRectF box(c.x() - rr, c.y() - rr, 2 * rr, 2 * rr);
-        p.drawArc(box, int((turn + i * 95) * 16), 200 * 16);
+        const qreal start = turn + i * 137;
+        QPainterPath petal;
+        petal.arcMoveTo(box, start);
+        petal.arcTo(box, start, 170);
+        petal.closeSubpath();
+        QColor colour = QColor(0xd8, 0x1c, 0x30).lighter(100 + i * 9);
+        p.setPen(QPen(QColor(0x5a, 0x02, 0x0a), 0.45));
+        p.setBrush(colour);
+        p.drawPath(petal);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x70, 0x02, 0x0c));
-    p.drawEllipse(c, r * 0.14, r * 0.14);
+    p.setBrush(QColor(0x6a, 0x02, 0x0c));
+    p.drawEllipse(c, r * 0.12, r * 0.12);
 }
 
 void Roses(QPainter& p)
@@ -324,7 +330,7 @@ void Clownfish(QPainter& p, QPointF c, qreal length, bool facingLeft, qreal tilt
     p.drawPath(body);
     // Three white bands edged in black.
     p.save();
-    p.setClipPath(body);
+    p.setClipPath(body, Qt::IntersectClip);
     const std::array<qreal, 3> bands = {5.5, 0.5, -5.5};
     for (qreal x : bands) {
         QPainterPath band;
@@ -459,6 +465,10 @@ void Seashell(QPainter& p)
     outline.closeSubpath();
     QPainterPath shadow = outline.translated(1.6, 1.8);
     p.fillPath(shadow, QColor(0, 0, 0, 70));
+    p.setPen(QPen(QColor(0x7a, 0x44, 0x1c), 0.45));
+    p.setBrush(QColor(0xc8, 0x8c, 0x50));
+    const qreal heart = a * std::exp(b * 2 * M_PI);
+    p.drawEllipse(c, heart, heart);
     int k = 0;
     for (qreal t = 2 * M_PI; t < tEnd - 0.01; t += step, ++k) {
         const qreal t2 = std::min(t + step, tEnd);
@@ -715,7 +725,7 @@ void HandWithCards(QPainter& p)
 {
     FillGround(p, QColor(0xfc, 0xe0, 0x40), QColor(0xf4, 0xb8, 0x18));
     // Soft rays from behind the cards.
-    const QPointF pivot(33, 62);
+    const QPointF pivot(33, 52);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 55));
     for (int i = 0; i < 12; ++i) {
@@ -741,7 +751,7 @@ void HandWithCards(QPainter& p)
         p.save();
         p.translate(pivot);
         p.rotate(h.angle);
-        const QRectF card(-9, -44, 18, 26);
+        const QRectF card(-9.5, -31, 19, 27);
         p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.6));
         p.setBrush(QColor(255, 255, 255));
         p.drawRoundedRect(card, 1.8, 1.8);
@@ -756,14 +766,15 @@ void HandWithCards(QPainter& p)
 
     // The sleeve coming up from the bottom edge, striped.
     p.save();
-    p.translate(38, 92);
+    p.translate(38, 82);
     p.rotate(-18);
     QPainterPath sleeve;
     sleeve.addRoundedRect(QRectF(-11, -28, 22, 40), 3, 3);
-    p.setClipPath(sleeve);
+    p.save();
+    p.setClipPath(sleeve, Qt::IntersectClip);
     for (int i = -10; i < 10; ++i)
         p.fillRect(QRectF(-20, -28 + i * 4, 40, 4), i % 2 ? QColor(0xd8, 0x24, 0x30) : QColor(0xf8, 0xf4, 0xec));
-    p.setClipping(false);
+    p.restore();
     p.setPen(QPen(QColor(0x60, 0x10, 0x14), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawPath(sleeve);
@@ -774,6 +785,7 @@ void HandWithCards(QPainter& p)
     p.restore();
 
     // The hand: palm, curled fingers in front of the cards and the thumb on top.
+    p.translate(0, -10);
     const QColor skin(0xfa, 0xd2, 0xae), skinEdge(0x9a, 0x5a, 0x3a);
     p.setPen(QPen(skinEdge, 0.6));
     p.setBrush(skin);

@@ -175,17 +175,21 @@ void PaintAce(QPainter& p, int suit)
         FillSuit(p, suit, centre, 11, false);
         return;
     }
-    // The ace of spades carries the deck's large ornamented spade.
-    FillSuit(p, suit, centre, 17, false);
+    // The ace of spades carries the deck's large spade, ringed by a fine outline.
+    FillSuit(p, suit, centre, 16, false);
     p.save();
     p.translate(centre);
-    p.scale(17, 17 * 1.08);
-    QPen line(QColor(255, 255, 255), 0.9 / 17);
-    p.setPen(line);
+    p.scale(16, 16 * 1.08);
+    p.setPen(QPen(kBlack, 0.7 / 16));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(QTransform::fromScale(0.78, 0.74).translate(0, -0.06).map(SuitPath(1)));
+    p.drawPath(QTransform::fromScale(1.16, 1.13).map(SuitPath(1)));
     p.restore();
-    FillSuit(p, 3, centre + QPointF(0, -1.2), 2.6, false);
+    // A small white spade at its heart.
+    p.save();
+    p.translate(centre + QPointF(0, -1.5));
+    p.scale(3.2, 3.2 * 1.08);
+    p.fillPath(SuitPath(1), QColor(255, 255, 255));
+    p.restore();
 }
 
 // ----- Court figures -----
@@ -210,51 +214,102 @@ void PaintRobe(QPainter& p, const Court& c, const QColor& main, const QColor& se
     const qreal cx = c.w / 2;
     // Shoulders and robe down to the centre line.
     QPainterPath robe;
-    robe.moveTo(cx - 8, 22.5);
-    robe.cubicTo(cx - 15, 23.5, cx - 19, 27, c.w - c.w, c.h);
-    robe.lineTo(c.w, c.h);
-    robe.cubicTo(cx + 19, 27, cx + 15, 23.5, cx + 8, 22.5);
+    robe.moveTo(cx - 6, 21);
+    robe.cubicTo(cx - 13, 21.5, 2.5, 23.5, 1.2, 29);
+    robe.lineTo(0.5, c.h + 1);
+    robe.lineTo(c.w - 0.5, c.h + 1);
+    robe.lineTo(c.w - 1.2, 29);
+    robe.cubicTo(c.w - 2.5, 23.5, cx + 13, 21.5, cx + 6, 21);
     robe.closeSubpath();
     Outline(p, robe, main);
+    // Brocade: a scatter of small gold flowers on the robe.
+    p.save();
+    p.setClipPath(robe, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCourtYellow);
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 10; ++col) {
+            const QPointF at(1.5 + col * 4.4 + (row % 2) * 2.2, 24 + row * 3.6);
+            p.drawEllipse(at, 0.55, 0.55);
+        }
+    p.restore();
 
-    // A central panel with a lozenge pattern.
+    // The front panel with a lozenge pattern, edged in gold.
     QPainterPath panel;
-    panel.moveTo(cx - 5, 23);
-    panel.lineTo(cx + 5, 23);
-    panel.lineTo(cx + 8, c.h);
-    panel.lineTo(cx - 8, c.h);
+    panel.moveTo(cx - 4.5, 21.5);
+    panel.lineTo(cx + 4.5, 21.5);
+    panel.lineTo(cx + 7, c.h + 1);
+    panel.lineTo(cx - 7, c.h + 1);
     panel.closeSubpath();
     Outline(p, panel, second);
     p.save();
-    p.setClipPath(panel);
-    p.setPen(QPen(kCourtYellow, 0.9));
-    for (qreal d = -20; d < 30; d += 4) {
-        p.drawLine(QPointF(cx - 10 + d, 23), QPointF(cx + 10 + d, c.h + 2));
-        p.drawLine(QPointF(cx + 10 - d, 23), QPointF(cx - 10 - d, c.h + 2));
+    p.setClipPath(panel, Qt::IntersectClip);
+    p.setPen(QPen(kCourtYellow, 0.8));
+    for (qreal d = -20; d < 30; d += 3.6) {
+        p.drawLine(QPointF(cx - 10 + d, 21), QPointF(cx + 10 + d, c.h + 3));
+        p.drawLine(QPointF(cx + 10 - d, 21), QPointF(cx - 10 - d, c.h + 3));
     }
     p.restore();
-    p.setPen(QPen(kInk, 0.55));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(panel);
+    for (const auto& [colour, width] : {std::pair{kInk, 1.7}, std::pair{kCourtYellow, 1.0}}) {
+        p.setPen(QPen(colour, width));
+        p.drawLine(QPointF(cx - 4.5, 21.5), QPointF(cx - 7, c.h + 1));
+        p.drawLine(QPointF(cx + 4.5, 21.5), QPointF(cx + 7, c.h + 1));
+    }
 
-    // Sleeves with yellow cuffs bands.
-    QPainterPath sleeveL;
-    sleeveL.moveTo(1.5, c.h);
-    sleeveL.cubicTo(2, 32, 5, 27, 10, 26);
-    sleeveL.lineTo(12, 29);
-    sleeveL.cubicTo(8, 31, 7, 35, 7.5, c.h);
-    sleeveL.closeSubpath();
-    Outline(p, sleeveL, second);
-    QPainterPath sleeveR = QTransform().translate(c.w, 0).scale(-1, 1).map(sleeveL);
-    Outline(p, sleeveR, second);
+    // A gold yoke across the chest.
+    QPainterPath yoke;
+    yoke.moveTo(2.2, 26.5);
+    yoke.quadTo(cx, 33, c.w - 2.2, 26.5);
+    for (const auto& [colour, width] : {std::pair{kInk, 2.2}, std::pair{kCourtYellow, 1.4}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(yoke);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(second);
+    for (qreal t : {0.2, 0.35, 0.5, 0.65, 0.8}) {
+        const QPointF at = yoke.pointAtPercent(t);
+        p.drawEllipse(at, 0.5, 0.5);
+    }
 
-    // Collar.
+    // The arm that holds the attribute, with a gold cuff.
+    QPainterPath sleeve;
+    sleeve.moveTo(1.2, 29);
+    sleeve.cubicTo(1.5, 25, 4, 23.5, 7, 24);
+    sleeve.cubicTo(9, 26, 10, 28, 10.2, 29.6);
+    sleeve.lineTo(4.6, 32.6);
+    sleeve.cubicTo(3, 32, 1.5, 31, 1.2, 29);
+    sleeve.closeSubpath();
+    Outline(p, sleeve, second);
+    QPainterPath cuff;
+    cuff.moveTo(4.2, 31.4);
+    cuff.lineTo(10.4, 28.2);
+    cuff.lineTo(11.2, 30);
+    cuff.lineTo(5, 33.4);
+    cuff.closeSubpath();
+    Outline(p, cuff, kCourtYellow, 0.45);
+
+    // The collar: ermine for the king, a necklace for the queen, a plain band for the jack.
     QPainterPath collar;
-    collar.moveTo(cx - 9, 22.5);
-    collar.quadTo(cx, 29, cx + 9, 22.5);
-    collar.quadTo(cx, 25.5, cx - 9, 22.5);
+    collar.moveTo(cx - 8, 21.3);
+    collar.quadTo(cx, 28, cx + 8, 21.3);
+    collar.quadTo(cx, 24.5, cx - 8, 21.3);
     collar.closeSubpath();
-    Outline(p, collar, kCourtYellow);
+    if (c.rank == 12) {
+        Outline(p, collar, QColor(255, 255, 255));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        for (qreal t : {-5.0, -2.0, 1.0, 4.0})
+            p.drawRect(QRectF(cx + t, 23.4 + std::abs(t + 0.5) * -0.25, 0.6, 1.0));
+    } else if (c.rank == 11) {
+        Outline(p, collar, second);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255));
+        for (qreal t = 0.1; t < 0.95; t += 0.1)
+            p.drawEllipse(collar.pointAtPercent(t * 0.5), 0.55, 0.55);
+    } else {
+        Outline(p, collar, kCourtYellow);
+    }
 }
 
 void PaintHead(QPainter& p, const Court& c, const QColor& hair)
@@ -294,7 +349,12 @@ void PaintHead(QPainter& p, const Court& c, const QColor& hair)
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(cx - 3, 11.7), QPointF(cx - 1.1, 11.5));
     p.drawLine(QPointF(cx + 3, 11.7), QPointF(cx + 1.1, 11.5));
-    p.drawPolyline(QPolygonF({QPointF(cx, 13.4), QPointF(cx - 0.6, 15.6), QPointF(cx + 0.3, 15.8)}));
+    p.setPen(QPen(QColor(0xb0, 0x78, 0x58), 0.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPolyline(QPolygonF({QPointF(cx + 0.2, 13.6), QPointF(cx - 0.4, 15.5), QPointF(cx + 0.5, 15.7)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf0, 0x90, 0x90, 110));
+    p.drawEllipse(QPointF(cx - 2.8, 15.4), 1.1, 0.8);
+    p.drawEllipse(QPointF(cx + 2.8, 15.4), 1.1, 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xd8, 0x4a, 0x4a));
     p.drawEllipse(QPointF(cx, 17.3), 1.3, 0.55);
@@ -387,57 +447,65 @@ void PaintHeadgear(QPainter& p, const Court& c, const QColor& accent)
 
 void PaintAttribute(QPainter& p, const Court& c)
 {
+    // Held upright in the hand at the end of the left sleeve.
+    const qreal x = 9.2;
     if (c.rank == 12) {
-        // Sword held upright beside the head.
         QPainterPath blade;
-        blade.moveTo(5.2, 3);
-        blade.lineTo(6.6, 5);
-        blade.lineTo(6.6, 27);
-        blade.lineTo(3.8, 27);
-        blade.lineTo(3.8, 5);
+        blade.moveTo(x, 1.5);
+        blade.lineTo(x + 1.4, 3.5);
+        blade.lineTo(x + 1.4, 27.5);
+        blade.lineTo(x - 1.4, 27.5);
+        blade.lineTo(x - 1.4, 3.5);
         blade.closeSubpath();
         Outline(p, blade, QColor(0xe8, 0xec, 0xf0), 0.45);
+        p.setPen(QPen(QColor(0xa0, 0xa8, 0xb4), 0.4));
+        p.drawLine(QPointF(x, 4), QPointF(x, 27));
         QPainterPath guard;
-        guard.addRoundedRect(QRectF(1.5, 26.5, 7.4, 1.8), 0.8, 0.8);
+        guard.addRoundedRect(QRectF(x - 3.8, 27.2, 7.6, 1.8), 0.8, 0.8);
         Outline(p, guard, kCourtYellow, 0.45);
         QPainterPath grip;
-        grip.addRect(QRectF(4.3, 28.3, 1.8, 4));
+        grip.addRect(QRectF(x - 0.9, 29, 1.8, 5));
         Outline(p, grip, kCourtRed, 0.4);
     } else if (c.rank == 11) {
-        // A flower held up in front of the robe.
         p.setPen(QPen(QColor(0x2f, 0x7d, 0x32), 0.8));
-        p.drawLine(QPointF(8, 32), QPointF(9, 23));
+        p.drawLine(QPointF(x, 33), QPointF(x + 0.6, 22));
+        {
+            QPainterPath leaf;
+            leaf.moveTo(x + 0.3, 27);
+            leaf.quadTo(x + 3.5, 24.5, x + 4.2, 26.5);
+            leaf.quadTo(x + 2.5, 28, x + 0.3, 27);
+            Outline(p, leaf, QColor(0x3a, 0x9a, 0x3c), 0.35);
+        }
         QPainterPath petals;
         for (int i = 0; i < 5; ++i) {
             const qreal a = i * 2 * M_PI / 5;
-            petals.addEllipse(QPointF(9 + 1.7 * std::sin(a), 21.5 - 1.7 * std::cos(a)), 1.3, 1.3);
+            petals.addEllipse(QPointF(x + 0.6 + 1.7 * std::sin(a), 20.5 - 1.7 * std::cos(a)), 1.3, 1.3);
         }
         Outline(p, petals.simplified(), kCourtRed, 0.4);
         p.setPen(Qt::NoPen);
         p.setBrush(kCourtYellow);
-        p.drawEllipse(QPointF(9, 21.5), 0.9, 0.9);
-        QPainterPath hand;
-        hand.addEllipse(QPointF(8.2, 31), 1.8, 1.5);
-        Outline(p, hand, kSkin, 0.4);
+        p.drawEllipse(QPointF(x + 0.6, 20.5), 0.9, 0.9);
     } else {
-        // A halberd on a long staff.
         QPainterPath staff;
-        staff.addRect(QRectF(4.6, 4, 1.4, c.h - 4));
+        staff.addRect(QRectF(x - 0.7, 6, 1.4, c.h));
         Outline(p, staff, QColor(0x8a, 0x5a, 0x2b), 0.4);
         QPainterPath head;
-        head.moveTo(5.3, 0.8);
-        head.lineTo(6.4, 4.5);
-        head.cubicTo(9.5, 5, 10, 8, 9.6, 10);
-        head.lineTo(6.2, 8.6);
-        head.lineTo(4.4, 8.6);
-        head.cubicTo(2, 8, 1, 6.5, 1.6, 5);
-        head.lineTo(4.2, 4.5);
+        head.moveTo(x, 0.8);
+        head.lineTo(x + 1.1, 4.5);
+        head.cubicTo(x + 4.2, 5, x + 4.7, 8, x + 4.3, 10);
+        head.lineTo(x + 0.9, 8.6);
+        head.lineTo(x - 0.9, 8.6);
+        head.cubicTo(x - 3.3, 8, x - 4.3, 6.5, x - 3.7, 5);
+        head.lineTo(x - 1.1, 4.5);
         head.closeSubpath();
         Outline(p, head, QColor(0xd8, 0xdc, 0xe2), 0.45);
-        QPainterPath hand;
-        hand.addEllipse(QPointF(5.3, 30), 1.9, 1.6);
-        Outline(p, hand, kSkin, 0.4);
     }
+    QPainterPath hand;
+    hand.addEllipse(QPointF(x + 0.2, 32.4), 2.1, 1.8);
+    Outline(p, hand, kSkin, 0.45);
+    p.setPen(QPen(kInk, 0.3));
+    for (qreal dx : {-0.8, 0.4})
+        p.drawLine(QPointF(x + dx + 0.2, 31.2), QPointF(x + dx + 0.6, 33.6));
 }
 
 void PaintCourtHalf(QPainter& p, const Court& c)
@@ -469,7 +537,12 @@ void PaintCourt(QPainter& p, int rank, int suit)
             p.translate(c.w, 2 * c.h);
             p.rotate(180);
         }
-        p.setClipRect(QRectF(0, 0, c.w, c.h));
+        p.setClipRect(QRectF(0, 0, c.w, c.h), Qt::IntersectClip);
+        if (suit % 2 == 1) {
+            // Spades and hearts face the other way, so the four courts of a rank differ.
+            p.translate(c.w, 0);
+            p.scale(-1, 1);
+        }
         PaintCourtHalf(p, c);
         p.restore();
     }

@@ -91,9 +91,10 @@ int main(int argc, char** argv)
         }
     }
     if (argc > 2) {
-        // The pictures asked for, side by side at four times their size, for a close look.
+        // The pictures asked for, side by side at four times their size, for a close look: rendered
+        // at 4x above, and the 1x rendering magnified pixel for pixel below.
         const int count = argc - 2, gap = 16;
-        QImage strip(count * (kCardPictureWidth * 4 + gap) + gap, kCardPictureHeight * 4 + 2 * gap,
+        QImage strip(count * (kCardPictureWidth * 4 + gap) + gap, kCardPictureHeight * 8 + 3 * gap,
                      QImage::Format_ARGB32_Premultiplied);
         strip.fill(QColor(0x80, 0x80, 0x80));
         QPainter p(&strip);
@@ -105,7 +106,11 @@ int main(int argc, char** argv)
             }
             QImage plain = picture;
             plain.setDevicePixelRatio(1);
-            p.drawImage(gap + i * (kCardPictureWidth * 4 + gap), gap, plain);
+            const int x = gap + i * (kCardPictureWidth * 4 + gap);
+            p.drawImage(x, gap, plain);
+            QImage small = RenderResourcePicture(QString::fromLocal8Bit(argv[i + 2]).toInt(), 1);
+            p.drawImage(QRect(x, 2 * gap + kCardPictureHeight * 4, kCardPictureWidth * 4, kCardPictureHeight * 4),
+                        small);
         }
         p.end();
         if (!strip.save(dir.filePath("pictures-4x.png"))) {
