@@ -33,16 +33,13 @@ constexpr double kToneAbsent = 0.03;
 constexpr double kSilentRms = 0.002;   // the idle null sink gives exact zeros
 constexpr double kHeardRms = 0.05;
 
-// What the sink played during a stretch of the test's clock.
+// What the sink played during a stretch of the test's clock: each sample and
+// the instant it was played.
 struct Recording {
     std::vector<int16_t> samples;
-    qint64 startNs = 0;
-    qint64 TimeOf(size_t index) const { return startNs + static_cast<qint64>(index) * 1000000000 / kRate; }
-    size_t IndexOf(qint64 ns) const
-    {
-        const qint64 index = std::max<qint64>(0, (ns - startNs) * kRate / 1000000000);
-        return std::min<size_t>(static_cast<size_t>(index), samples.size());
-    }
+    std::vector<qint64> times;
+    qint64 TimeOf(size_t index) const { return times[index]; }
+    size_t IndexOf(qint64 ns) const { return size_t(std::lower_bound(times.begin(), times.end(), ns) - times.begin()); }
     std::vector<int16_t> Slice(qint64 fromNs, qint64 toNs) const
     {
         return {samples.begin() + static_cast<std::ptrdiff_t>(IndexOf(fromNs)),
@@ -51,9 +48,12 @@ struct Recording {
 };
 
 // Records the sink's monitor with parecord as 16-bit mono samples and maps
-// them onto the test's clock. Sample n was played at origin + n / rate; every
-// arrival of data bounds the origin from above, and the smallest bound is
-// kept, so times derived from it are late by at most the delivery delay.
+// them onto the test's clock. Data that arrives at time a with n samples in
+// all says that sample i <= n was played at a - (n - i) / rate or earlier; the
+// tightest of these bounds from the arrivals holding sample i gives its time,
+// late by at most the delivery delay. Taking the bounds per sample rather than
+// one origin for the whole recording keeps the times right across any stretch
+// the monitor lost on a loaded machine.
 class MonitorRecorder {
 public:
     bool Start(const QString& sink, QString* error)
@@ -94,36 +94,52 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
-        while (EndNs() < toNs && process.state() == QProcess::Running && waited.elapsed() < 20000)
+        while ((arrivals.empty() || arrivals.back().ns < toNs) && process.state() == QProcess::Running &&
+               waited.elapsed() < 20000)
             QTest::qWait(20);
-        Recording all{ToSamples(), originNs};
-        Recording part{all.Slice(fromNs, toNs), all.TimeOf(all.IndexOf(fromNs))};
-        return part;
+        // Bound of sample i from arrival j: (a_j - n_j / rate) + i / rate; the
+        // arrivals holding sample i are those from the first with n_j > i on.
+        std::vector<qint64> suffixMin(arrivals.size());
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (size_t j = arrivals.size(); j-- > 0;) {
+            least = std::min(least, arrivals[j].ns - SamplesToNs(arrivals[j].count));
+            suffixMin[j] = least;
+        }
+        Recording rec;
+        size_t j = 0;
+        for (qint64 i = 0; arrivals.size() > 0 && i < arrivals.back().count; ++i) {
+            while (arrivals[j].count <= i)
+                ++j;
+            const qint64 played = suffixMin[j] + SamplesToNs(i);
+            if (played < fromNs || played >= toNs)
+                continue;
+            const auto low = static_cast<uint8_t>(data[static_cast<qsizetype>(2 * i)]);
+            const auto high = static_cast<uint8_t>(data[static_cast<qsizetype>(2 * i + 1)]);
+            rec.samples.push_back(static_cast<int16_t>(low | (high << 8)));
+            rec.times.push_back(played);
+        }
+        return rec;
     }
 
 private:
+    struct Arrival {
+        qint64 ns;
+        qint64 count;  // samples received so far
+    };
+    static qint64 SamplesToNs(qint64 count) { return count * 1000000000 / kRate; }
+
     void Collect()
     {
         data += process.readAllStandardOutput();
-        const qint64 bound = clock.nsecsElapsed() - static_cast<qint64>(data.size() / 2) * 1000000000 / kRate;
-        originNs = std::min(originNs, bound);
-    }
-    qint64 EndNs() const { return originNs + static_cast<qint64>(data.size() / 2) * 1000000000 / kRate; }
-    std::vector<int16_t> ToSamples() const
-    {
-        std::vector<int16_t> samples(static_cast<size_t>(data.size() / 2));
-        for (size_t i = 0; i < samples.size(); ++i) {
-            const auto low = static_cast<uint8_t>(data[static_cast<qsizetype>(2 * i)]);
-            const auto high = static_cast<uint8_t>(data[static_cast<qsizetype>(2 * i + 1)]);
-            samples[i] = static_cast<int16_t>(low | (high << 8));
-        }
-        return samples;
+        const qint64 count = data.size() / 2;
+        if (arrivals.empty() || arrivals.back().count < count)
+            arrivals.push_back({clock.nsecsElapsed(), count});
     }
 
     QProcess process;
     QElapsedTimer clock;
     QByteArray data;
-    qint64 originNs = std::numeric_limits<qint64>::max();
+    std::vector<Arrival> arrivals;
 };
 
 // Amplitude (of full scale) of the `frequency` component in each 20 ms window,
@@ -277,7 +293,8 @@ void TestSound::firstSoundIsHeard()
     QVERIFY(soundDeviceId != 0);
 
     const Recording rec = recorder.Between(call - 300 * kMs, call + 1500 * kMs);
-    QVERIFY(SoxRms(rec.Slice(call - 300 * kMs, call)) < kSilentRms);
+    const double before = SoxRms(rec.Slice(call - 300 * kMs, call));
+    QVERIFY2(before >= 0 && before < kSilentRms, qPrintable(QString("RMS %1 before the call").arg(before)));
     const double rms = SoxRms(rec.samples);
     QVERIFY2(rms > kHeardRms, qPrintable(QString("RMS %1").arg(rms)));
     QVERIFY(SecondsAbove(ToneLevels(rec.samples, 600.0), kTonePresent) > 0.35);

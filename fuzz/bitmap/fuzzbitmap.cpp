@@ -1,0 +1,42 @@
+// The bitmap fuzz entry shared by the libFuzzer target and the corpus replay test.
+#include "fuzzbitmap.h"
+
+#include "cbackpalette.h"
+#include "cdib.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+namespace {
+
+// Run-length images can claim the largest size from a few bytes; drawing one
+// that big is correct but slow, which would only starve the fuzzer.
+constexpr int64_t kMaxDrawnPixels = int64_t(1) << 22;
+
+}  // namespace
+
+void FuzzBitmap(const uint8_t* data, size_t size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer file(&bytes);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    CDIB dib;
+    if (!dib.ReadFrom(file))
+        return;
+    CBackPalette palette;
+    palette.CreateFromDib(dib);
+    if (int64_t(dib.GetWidth()) * std::llabs(dib.GetHeight()) > kMaxDrawnPixels)
+        return;
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage card(int(71 * dpr), int(96 * dpr), QImage::Format_RGB32);
+        card.setDevicePixelRatio(dpr);
+        card.fill(Qt::white);
+        QPainter painter(&card);
+        dib.Draw(painter, 0, 0, 71, 96);
+        dib.Draw(painter, 3, 5, 20, 30);
+    }
+}
