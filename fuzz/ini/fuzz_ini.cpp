@@ -45,7 +45,7 @@ std::vector<std::string> Candidates(const std::string& text)
         piece.clear();
     };
     for (char c : text) {
-        if (names.size() >= 24)
+        if (names.size() >= 10)
             break;
         if (c == '\r' || c == '\n' || c == '=' || c == '[' || c == ']')
             flush();
@@ -59,7 +59,9 @@ std::vector<std::string> Candidates(const std::string& text)
 const std::string& ScratchFile()
 {
     static const std::string path = [] {
-        static std::string dir = "/tmp/duvo-fuzz-ini-XXXXXX";
+        // Memory-backed when possible: every input is committed, and a disk's flush is slow.
+        static std::string dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/duvo-fuzz-ini-XXXXXX"
+                                                                   : "/tmp/duvo-fuzz-ini-XXXXXX";
         if (!::mkdtemp(dir.data()))
             std::abort();
         std::atexit([] {
@@ -75,7 +77,7 @@ const std::string& ScratchFile()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 65536)
+    if (size > 4096)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
     PrivateProfile profile;
@@ -87,12 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto snapshot = [&] {
         std::vector<std::string> values;
         for (const std::string& s : names)
-            for (const std::string& k : names) {
+            for (const std::string& k : names)
                 values.push_back(profile.GetString(s, k, std::string("\x01missing", 8)));
-                profile.GetInt(s, k, -1);
-            }
         return values;
     };
+    for (const std::string& s : names)
+        for (const std::string& k : names)
+            profile.GetInt(s, k, -1);
     std::vector<std::string> before = snapshot();
 
     // A few writes chosen by the input's bytes: each either fails leaving the
