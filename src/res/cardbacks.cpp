@@ -450,52 +450,69 @@ void Seashell(QPainter& p)
         p.fillRect(QRectF(i * bw, -80, bw + 0.3, 160), bands[(i + 70) % 7]);
     p.restore();
 
-    // A chambered spiral shell: the ribs join each turn of a logarithmic spiral to the turn inside it.
-    const QPointF c(33, 45);
-    const qreal a = 2.3, b = std::log(2.25) / (2 * M_PI), rot = -30;
-    auto spiral = [&](qreal t) {
-        const qreal r = a * std::exp(b * t);
-        return Polar(c, r, qRadiansToDegrees(t) + rot);
+    // A nautilus: its last whorl, bounded by a logarithmic spiral, wraps round all earlier ones.
+    const QPointF c(34, 42);
+    const qreal a = 4.0, b = std::log(2.6) / (2 * M_PI), rot = 150;
+    auto spiral = [&](qreal t, qreal scale = 1) {
+        return Polar(c, scale * a * std::exp(b * t), qRadiansToDegrees(t) + rot);
     };
-    const qreal tEnd = 6 * M_PI + 0.2, step = 0.26;
-    QPainterPath outline;
-    outline.moveTo(spiral(tEnd));
-    for (qreal t = tEnd; t > tEnd - 2 * M_PI; t -= 0.05)
-        outline.lineTo(spiral(t));
-    outline.closeSubpath();
-    QPainterPath shadow = outline.translated(1.6, 1.8);
-    p.fillPath(shadow, QColor(0, 0, 0, 70));
-    p.setPen(QPen(QColor(0x7a, 0x44, 0x1c), 0.45));
-    p.setBrush(QColor(0xc8, 0x8c, 0x50));
-    const qreal heart = a * std::exp(b * 2 * M_PI);
-    p.drawEllipse(c, heart, heart);
-    int k = 0;
-    for (qreal t = 2 * M_PI; t < tEnd - 0.01; t += step, ++k) {
-        const qreal t2 = std::min(t + step, tEnd);
-        QPainterPath chamber;
-        chamber.moveTo(spiral(t));
-        for (qreal u = t; u <= t2 + 1e-6; u += step / 4)
-            chamber.lineTo(spiral(u));
-        chamber.lineTo(spiral(t2 - 2 * M_PI));
-        for (qreal u = t2 - 2 * M_PI; u >= t - 2 * M_PI - 1e-6; u -= step / 4)
-            chamber.lineTo(spiral(u));
-        chamber.closeSubpath();
-        const qreal shade = (t - 2 * M_PI) / (tEnd - 2 * M_PI);
-        QColor fill = k % 2 ? QColor(0xfa, 0xec, 0xd2) : QColor(0xe8, 0xb4, 0x78);
-        fill = fill.darker(int(100 + (1 - shade) * 25));
-        p.setPen(QPen(QColor(0x7a, 0x44, 0x1c), 0.45));
-        p.setBrush(fill);
-        p.drawPath(chamber);
+    const qreal tEnd = 4 * M_PI, tStart = tEnd - 2 * M_PI;
+    QPainterPath shell;
+    shell.moveTo(spiral(tStart));
+    for (qreal t = tStart; t <= tEnd + 1e-6; t += 0.04)
+        shell.lineTo(spiral(t));
+    shell.closeSubpath();
+    p.fillPath(shell.translated(1.8, 2.0), QColor(0, 0, 0, 80));
+    QRadialGradient body(c + QPointF(-6, -7), 30);
+    body.setColorAt(0, QColor(0xff, 0xfa, 0xec));
+    body.setColorAt(0.6, QColor(0xf4, 0xe2, 0xc0));
+    body.setColorAt(1, QColor(0xd8, 0xb8, 0x88));
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawPath(shell);
+
+    // Tiger stripes: flames of brown running from the rim towards the centre, fading towards the opening.
+    p.save();
+    p.setClipPath(shell, Qt::IntersectClip);
+    for (qreal t = tStart + 0.25; t < tEnd - 1.6; t += 0.42) {
+        const qreal fade = (t - tStart) / (tEnd - tStart);
+        QPainterPath stripe;
+        const QPointF rim = spiral(t, 1.08), mid = spiral(t - 0.35, 0.72), in = spiral(t - 0.55, 0.42);
+        const QPointF rim2 = spiral(t + 0.18, 1.08), mid2 = spiral(t - 0.22, 0.72);
+        stripe.moveTo(rim);
+        stripe.quadTo(mid, in);
+        stripe.quadTo(mid2, rim2);
+        stripe.closeSubpath();
+        p.setBrush(QColor(0xa0, 0x4c, 0x1c, int(230 * (1 - fade * 0.8))));
+        p.drawPath(stripe);
     }
+    p.restore();
+
+    // The opening along the straight edge, hollow and pearly.
+    const QPointF outerLip = spiral(tEnd), innerLip = spiral(tStart);
+    // The edge runs along a ray from the centre; the lip bulges out across it.
+    const QPointF middle = (outerLip + innerLip) / 2, edge = outerLip - innerLip;
+    const QPointF bulge = middle + QPointF(edge.y(), -edge.x()) * 0.28;
+    QPainterPath mouth;
+    mouth.moveTo(outerLip);
+    mouth.quadTo(bulge, innerLip);
+    mouth.closeSubpath();
+    QLinearGradient pearl(bulge, middle);
+    pearl.setColorAt(0, QColor(0x4a, 0x26, 0x1c));
+    pearl.setColorAt(1, QColor(0xd8, 0xb8, 0xc4));
+    p.setPen(QPen(QColor(0x5a, 0x30, 0x10), 0.6));
+    p.setBrush(pearl);
+    p.drawPath(mouth);
+
+    // The navel where the coil winds in.
+    QRadialGradient navel(c, 4);
+    navel.setColorAt(0, QColor(0x4a, 0x2a, 0x12));
+    navel.setColorAt(1, QColor(0xc8, 0x9c, 0x6c));
+    p.setBrush(navel);
+    p.drawEllipse(c + QPointF(-0.4, 0.4), 3.2, 3.2);
     p.setPen(QPen(QColor(0x5a, 0x30, 0x10), 0.8));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(outline);
-    // The opening of the shell.
-    QPainterPath mouth;
-    mouth.moveTo(spiral(tEnd));
-    mouth.lineTo(spiral(tEnd - 2 * M_PI));
-    p.setPen(QPen(QColor(0x5a, 0x30, 0x10), 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(mouth);
+    p.drawPath(shell);
 }
 
 // ----- 62: castle at night -----
