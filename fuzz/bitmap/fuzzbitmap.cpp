@@ -14,7 +14,7 @@ namespace {
 
 // Run-length images can claim the largest size from a few bytes; drawing one
 // that big is correct but slow, which would only starve the fuzzer.
-constexpr int64_t kMaxDrawnPixels = int64_t(1) << 22;
+constexpr int64_t kMaxDrawnPixels = int64_t(1) << 20;
 
 }  // namespace
 

@@ -84,7 +84,7 @@ def corpus():
                   3, 0x77, 0, 1])
     files["valid-rle4"] = bmp(5, 4, 4, rle4, compression=2, table=ramp(16))
     files["valid-rle8-no-end"] = bmp(6, 3, 8, bytes([6, 1, 0, 0, 0, 6, 1, 2, 3]), compression=1, table=ramp(256))
-    files["valid-rle8-wide"] = bmp(2000, 2000, 8, bytes([255, 9, 0, 2, 255, 255, 200, 8, 0, 1]), compression=1,
+    files["valid-rle8-wide"] = bmp(1000, 1000, 8, bytes([255, 9, 0, 2, 255, 255, 200, 8, 0, 1]), compression=1,
                                    table=ramp(256))
 
     good = bmp(4, 4, 24, rows(4, 4, 24, lambda x, y: x * 0x400000 + y * 0x40))

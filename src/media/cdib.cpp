@@ -211,8 +211,9 @@ QImage DecodeImage(const uint8_t* header, const uint8_t* pixels, size_t pixelSiz
     const int64_t stride = RowBytes(width, s.bits);
     const auto masks = s.compression == CompressionBitFields ? bitMasks : StandardMasks(s.bits);
     const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-    std::vector<QRgb> wordColors;  // every 16-bit pixel value, decoded once
-    if (s.bits == 16) {
+    // A large 16-bit image decodes faster through a table of every pixel value.
+    std::vector<QRgb> wordColors;
+    if (s.bits == 16 && int64_t(width) * rows > 65536) {
         wordColors.resize(65536);
         for (uint32_t v = 0; v < 65536; ++v)
             wordColors[v] = qRgb(int(red(v)), int(green(v)), int(blue(v)));
@@ -234,8 +235,10 @@ QImage DecodeImage(const uint8_t* header, const uint8_t* pixels, size_t pixelSiz
                 dst[px] = colors[src[px]];
             break;
         case 16:
-            for (int px = 0; px < width; ++px)
-                dst[px] = wordColors[Get16(src + 2 * px)];
+            for (int px = 0; px < width; ++px) {
+                const uint16_t v = Get16(src + 2 * px);
+                dst[px] = wordColors.empty() ? qRgb(int(red(v)), int(green(v)), int(blue(v))) : wordColors[v];
+            }
             break;
         case 24:
             for (int px = 0; px < width; ++px, src += 3)

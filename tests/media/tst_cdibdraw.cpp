@@ -95,6 +95,7 @@ class TestCdibDraw : public QObject {
 private slots:
     void decodesStoredForm_data();
     void decodesStoredForm();
+    void largeSixteenBitImage();
     void blankImageIsBlack();
     void magnifiesByWholeRowsAndColumns();
     void shrinksByDroppingRowsAndColumns();
@@ -294,6 +295,31 @@ void TestCdibDraw::decodesStoredForm()
     QCOMPARE(rows, expected.height());
     const QString difference = FirstDifference(drawn, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Large 16-bit images decode through a table of every value; the same colours come out.
+void TestCdibDraw::largeSixteenBitImage()
+{
+    BmpSpec s;
+    s.width = 300;
+    s.height = -300;
+    s.bits = 16;
+    s.compression = CompressionBitFields;
+    s.masks = {0xF800, 0x07E0, 0x001F};
+    std::vector<std::vector<uint32_t>> rows(300, std::vector<uint32_t>(300, 0));
+    rows[0][0] = 0xF800;
+    rows[0][299] = 0x8410;
+    rows[299][0] = 0x0020;
+    rows[150][150] = 0xFFFF;
+    s.pixels = PackRows(16, rows);
+    CDIB dib;
+    QVERIFY(Read(dib, BuildBmp(s)));
+    const QImage drawn = Render(dib, 300, 300);
+    QCOMPARE(drawn.pixel(0, 0), Opaque(0xFF0000));
+    QCOMPARE(drawn.pixel(299, 0), Opaque(0x848284));
+    QCOMPARE(drawn.pixel(0, 299), Opaque(0x000400));
+    QCOMPARE(drawn.pixel(150, 150), Opaque(0xFFFFFF));
+    QCOMPARE(drawn.pixel(1, 1), kBlack);
 }
 
 void TestCdibDraw::blankImageIsBlack()
