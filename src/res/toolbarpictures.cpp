@@ -75,18 +75,19 @@ void WindowColour(QPainter& p)
 
 void ClockFace(QPainter& p)
 {
-    const QPointF c(8, 7.5);
+    // Centred on a pixel centre so the rim, the ticks and the hands fall on whole pixels.
+    const QPointF c(7.5, 7.5);
     p.setPen(QPen(kOutline, 1));
     p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(c, 6.5, 6.5);
-    p.setPen(QPen(kOutline, 0.8));
-    for (int i = 0; i < 12; i += 3) {
-        const qreal a = i * M_PI / 6;
-        p.drawLine(c + QPointF(5.3 * std::sin(a), -5.3 * std::cos(a)), c + QPointF(4.2 * std::sin(a), -4.2 * std::cos(a)));
-    }
-    p.setPen(QPen(kOutline, 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(0, -4.2));
-    p.drawLine(c, c + QPointF(3, 1.2));
+    p.drawEllipse(c, 6, 6);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(7, 2, 1, 2), kOutline);
+    p.fillRect(QRectF(7, 11, 1, 2), kOutline);
+    p.fillRect(QRectF(2, 7, 2, 1), kOutline);
+    p.fillRect(QRectF(11, 7, 2, 1), kOutline);
+    p.fillRect(QRectF(7, 4, 1, 4), kOutline);
+    p.fillRect(QRectF(7, 7, 3, 1), kOutline);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void Speaker(QPainter& p)
@@ -104,9 +105,9 @@ void Speaker(QPainter& p)
 
 void CrossedOut(QPainter& p)
 {
-    p.setPen(QPen(kCrossRed, 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(2.5, 2), QPointF(13.5, 13));
-    p.drawLine(QPointF(13.5, 2), QPointF(2.5, 13));
+    p.setPen(QPen(kCrossRed, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(2, 2), QPointF(14, 14));
+    p.drawLine(QPointF(14, 2), QPointF(2, 14));
 }
 
 void QuestionMark(QPainter& p)
@@ -118,20 +119,20 @@ void QuestionMark(QPainter& p)
     mark.addText(0, 0, font, "?");
     const QRectF b = mark.boundingRect();
     mark.translate(8 - b.center().x(), 7.5 - b.center().y());
-    p.setPen(QPen(QColor(0x60, 0x48, 0x00), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(0x40, 0x30, 0x00), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(mark);
-    p.fillPath(mark, QColor(0xff, 0xe0, 0x10));
+    p.fillPath(mark, QColor(0xff, 0xd8, 0x00));
 }
 
 // About: a circled C.
 void CircledC(QPainter& p)
 {
-    p.setPen(QPen(kOutline, 1.2));
+    p.setPen(QPen(kOutline, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(8, 7.5), 6.3, 6.3);
-    p.setPen(QPen(kOutline, 1.5, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(QRectF(5, 4.5, 6, 6), 45 * 16, 270 * 16);
+    p.drawEllipse(QPointF(7.5, 7.5), 6, 6);
+    p.setPen(QPen(kOutline, 1.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(QRectF(4.5, 4.5, 6, 6), 40 * 16, 280 * 16);
 }
 
 void BlackX(QPainter& p)

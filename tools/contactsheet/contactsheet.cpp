@@ -17,7 +17,7 @@ QImage Sheet(qreal dpr)
 {
     const int cardRows = (kLastCardPicture + kColumns - 1) / kColumns;
     const int width = kMargin * 2 + kColumns * kCellWidth;
-    const int height = kMargin * 2 + cardRows * kCellHeight + 380;
+    const int height = kMargin * 2 + cardRows * kCellHeight + 280;
     QImage sheet(qRound(width * dpr), qRound(height * dpr), QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(dpr);
     sheet.fill(QColor(0x80, 0x80, 0x80));  // the default window colour
