@@ -84,7 +84,10 @@ public:
     int32_t FindPartner(int row, int col) const;  // column * 65536 + row, or -1
     void ReshuffleUnmatched();
 
-    // Mouse and clock; capture is the caller's business.
+    // Mouse and clock; capture is the caller's business. While paused they
+    // change nothing, except that a release still completes a card turn or a
+    // peek made before the pause. Lost and Won leave the score at 0 or more;
+    // Won also sets gameWon.
     void LeftPress(int x, int y);
     Outcome LeftRelease();
     void RightPress();
@@ -104,7 +107,7 @@ private:
     int CellAt(int position) const { return CellNumber(position / state.columns, position % state.columns); }
     int32_t& KeyOf(int cell) { return matchKey[CurrentGameType()][cell]; }
     int32_t KeyOf(int cell) const { return matchKey[CurrentGameType()][cell]; }
-    Outcome Lost();
+    Outcome LoseGame();  // the score shown at a loss is never below 0
 
     BoardView& view;
     // The last left press turned a card and its release has not been handled.

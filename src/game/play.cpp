@@ -43,7 +43,7 @@ void Board::LeftPress(int x, int y)
     }
 }
 
-Outcome Board::Lost()
+Outcome Board::LoseGame()
 {
     if (state.score < 0)
         state.score = 0;
@@ -92,7 +92,7 @@ Outcome Board::LeftRelease()
     }
 
     if (s.score <= 0)
-        return Lost();
+        return LoseGame();
     if (s.remaining == 0 && s.gameWon == 0) {
         s.gameWon = 1;
         return Outcome::Won;
@@ -150,7 +150,7 @@ Outcome Board::RightRelease()
         s.score -= 10;
     }
     if (s.score <= 0)
-        return Lost();
+        return LoseGame();
     return Outcome::None;
 }
 

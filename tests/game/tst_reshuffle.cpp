@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("match leaving 4") << cv << 1 << 22 << true << true;
         QTest::newRow("mismatch at 4") << cv << 1 << 23 << false << true;
         QTest::newRow("match leaving 2") << cv << 1 << 23 << true << false;
-        QTest::newRow("mismatch at 2") << cv << 1 << 24 << false << false;
+        QTest::newRow("mismatch at 6") << cv << 1 << 22 << false << false;
         QTest::newRow("the last pair") << cv << 1 << 24 << true << false;
         QTest::newRow("reshuffles off") << cv << 0 << 1 << false << false;
         QTest::newRow("face value") << int(MatchFaceValue) << 1 << 1 << false << false;
@@ -108,6 +108,7 @@ private slots:
         MatchPairs(b, matchedBefore);
         gameSettings.randomShuffle = shuffle;
         const auto [p, q] = match ? MatchingPair(b) : MismatchedPair(b);
+        QVERIFY(p >= 0);
         CrtRandom before = GameRandom();
         Click(b, p);
         QCOMPARE(DrawsSince(before, GameRandom()), 0);  // the first card never rolls
