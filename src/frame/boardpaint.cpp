@@ -46,6 +46,9 @@ void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
     }
     painter.drawPixmap(dirty, surface, QRectF(QPointF(dirty.topLeft()) * surface.devicePixelRatioF(),
                                               QSizeF(dirty.size()) * surface.devicePixelRatioF()));
+    // The focus ring lies over the surface, in the gaps around the card.
+    if (FocusRingShown())
+        cursor.PaintRing(painter, WindowColor());
 }
 
 void CMainFrame::RedrawBoard()

@@ -11,6 +11,8 @@ ClientArea::ClientArea(CMainFrame& frame, QWidget* parent) : QWidget(parent), fr
     // The frame paints every pixel itself from its board surface.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("Duvo32 board");
 }
 
 void ClientArea::paintEvent(QPaintEvent* event)
@@ -41,3 +43,8 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) { frame.LayoutBars(); }
+
+void ClientArea::keyPressEvent(QKeyEvent* event) { frame.OnKeyDown(event); }
+void ClientArea::keyReleaseEvent(QKeyEvent* event) { frame.OnKeyUp(event); }
+void ClientArea::focusInEvent(QFocusEvent*) { frame.OnBoardFocusChanged(); }
+void ClientArea::focusOutEvent(QFocusEvent*) { frame.OnBoardFocusChanged(); }

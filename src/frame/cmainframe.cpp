@@ -85,8 +85,10 @@ void CMainFrame::PreCreateWindow()
 
 bool CMainFrame::OnCreate()
 {
+    InstallBoardAccessibility();
     client = new ClientArea(*this, this);
     setCentralWidget(client);
+    client->setFocus();
     client->setCursor(PointingHandCursor());
     qApp->installEventFilter(this);
 
@@ -345,7 +347,9 @@ void CMainFrame::OnGameNew()
     board.ClearForNewGame();
     UpdateToggleControls();
     board.DealCards(gameSettings.cardCount);
+    cursor.SkipMatched();
     InvalidateBoard();
+    Announce(QString("New game. Score %1.").arg(board.state.score));
 }
 
 void CMainFrame::OnGamePause()

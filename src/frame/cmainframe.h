@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "board.h"
+#include "boardaccessible.h"
+#include "keyboardplay.h"
 #include "commandrouter.h"
 
 class ClientArea;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -77,6 +80,14 @@ public:
     void OnRButtonUp();
     void OnTimer();
     void LayoutBars();
+    void OnKeyDown(QKeyEvent* event);
+    void OnKeyUp(QKeyEvent* event);
+    void OnBoardFocusChanged();
+
+    // Keyboard play and assistive technology
+    int FocusedCell() const { return cursor.Cell(); }
+    bool FocusRingShown() const;
+    BoardAnnouncer& Announcer() { return announcer; }
 
     // End of a game
     void GameLost();
@@ -115,6 +126,8 @@ private:
     void LeaveHelpMode();
     void OnViewToolbar();
     void OnViewStatusBar();
+    void Announce(const QString& announcement);
+    void UpdateFocusRing(const QRect& oldRing);
 
     QStatusBar* m_wndStatusBar = nullptr;
     QToolBar* m_wndToolBar = nullptr;
@@ -130,4 +143,7 @@ private:
     bool boardInvalid = true;
     bool helpMode = false;
     std::function<void()> saveHallOfFame;
+    KeyboardCursor cursor{board};
+    BoardAnnouncer announcer;
+    bool peekKeyHeld = false;
 };

@@ -1,31 +1,116 @@
 // The frame's mouse and clock handlers, and the end of a game.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "chighscoredlg.h"
+#include "clientarea.h"
 #include "cmainframe.h"
 #include "helpviewer.h"
 #include "messagebox.h"
 #include "resourceids.h"
 #include "stringtable.h"
 
-void CMainFrame::OnLButtonDown(QPoint point) { board.LeftPress(point.x(), point.y()); }
+void CMainFrame::OnLButtonDown(QPoint point)
+{
+    const int turnedBefore = board.state.firstPickNext;
+    board.LeftPress(point.x(), point.y());
+    if (!board.state.missedClick && board.state.firstPickNext != turnedBefore) {
+        const BoardState& s = board.state;
+        const int cell = s.firstPickNext ? Board::CellNumber(s.secondPickRow, s.secondPickCol)
+                                         : Board::CellNumber(s.firstPickRow, s.firstPickCol);
+        Announce(CardName(board.cellImage[cell]) + ", face up");
+    }
+}
 
 void CMainFrame::OnLButtonUp()
 {
-    switch (board.LeftRelease()) {
+    const BoardState& s = board.state;
+    const bool judging = !s.gamePaused && !s.missedClick && s.firstPickNext;
+    const int remainingBefore = s.remaining;
+    const Outcome outcome = board.LeftRelease();
+    if (judging)
+        Announce(QString(s.remaining < remainingBefore ? "Match. Score %1." : "No match. Score %1.").arg(s.score));
+    cursor.SkipMatched();
+    switch (outcome) {
     case Outcome::Lost: GameLost(); break;
     case Outcome::Won: GameWon(); break;
     case Outcome::None: break;
     }
 }
 
-void CMainFrame::OnRButtonDown(QPoint) { board.RightPress(); }
+void CMainFrame::OnRButtonDown(QPoint)
+{
+    board.RightPress();
+    if (board.state.peekShown) {
+        const int cell = Board::CellNumber(board.state.peekRow, board.state.peekCol);
+        Announce("Peek: " + CardName(board.cellImage[cell]) + ", face up");
+    }
+}
 
 void CMainFrame::OnRButtonUp()
 {
-    if (board.RightRelease() == Outcome::Lost)
+    const bool charged = !board.state.gamePaused && board.state.peekShown;
+    const Outcome outcome = board.RightRelease();
+    if (charged)
+        Announce(QString("Peek over. Score %1.").arg(board.state.score));
+    if (outcome == Outcome::Lost)
         GameLost();
+}
+
+void CMainFrame::Announce(const QString& announcement) { announcer.Announce(*this, announcement); }
+
+bool CMainFrame::FocusRingShown() const
+{
+    return client && client->hasFocus() && cursor.Shown() && !board.matched[cursor.Cell()];
+}
+
+void CMainFrame::UpdateFocusRing(const QRect& oldRing)
+{
+    client->update(oldRing);
+    client->update(cursor.RingBounds());
+}
+
+void CMainFrame::OnBoardFocusChanged() { UpdateFocusRing(cursor.RingBounds()); }
+
+// Arrows, Home and End move the focus ring; Space and Enter are a left click
+// on the focused card; holding C is the right-button peek.
+void CMainFrame::OnKeyDown(QKeyEvent* event)
+{
+    const QRect oldRing = cursor.RingBounds();
+    const int key = event->key();
+    if (cursor.Move(key)) {
+        cursor.Use();
+    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        cursor.Use();
+        if (!event->isAutoRepeat()) {
+            const CellRect& r = board.cellRect[cursor.Cell()];
+            const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            OnLButtonDown(centre);
+            OnLButtonUp();
+        }
+    } else if (key == Qt::Key_C) {
+        cursor.Use();
+        if (!event->isAutoRepeat() && !peekKeyHeld) {
+            peekKeyHeld = true;
+            OnRButtonDown(QPoint());
+        }
+    } else {
+        event->ignore();
+        return;
+    }
+    if (client)
+        UpdateFocusRing(oldRing);
+}
+
+void CMainFrame::OnKeyUp(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_C && !event->isAutoRepeat() && peekKeyHeld) {
+        peekKeyHeld = false;
+        OnRButtonUp();
+        return;
+    }
+    event->ignore();
 }
 
 void CMainFrame::OnTimer() { board.ClockTick(isActiveWindow() && !isMinimized()); }
