@@ -53,21 +53,21 @@ void Leaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width, con
 // ----- 53: basket weave -----
 void BasketWeave(QPainter& p)
 {
+    // Cells of ten pixels, three bars of two with a pixel between, so the weave is crisp at 1x.
     p.fillRect(QRectF(0, 0, kW, kH), QColor(0x10, 0x0c, 0x22));
-    const qreal cell = 9;
+    const qreal cell = 10, left = -3, top = -1;
     const QColor red(0xd2, 0x2a, 0x2e), blue(0x2c, 0x56, 0xc8);
-    for (int row = 0; row * cell < kH + cell; ++row) {
-        for (int col = 0; col * cell < kW; ++col) {
-            const QRectF c(col * cell, row * cell - 1, cell, cell);
+    for (int row = 0; top + row * cell < kH; ++row) {
+        for (int col = 0; left + col * cell < kW; ++col) {
+            const qreal x = left + col * cell, y = top + row * cell;
             const bool across = (row + col) % 2 == 0;
             for (int bar = 0; bar < 3; ++bar) {
-                QRectF r = across ? QRectF(c.left() + 0.7, c.top() + 0.75 + bar * 2.6, cell - 1.4, 2.0)
-                                  : QRectF(c.left() + 0.75 + bar * 2.6, c.top() + 0.7, 2.0, cell - 1.4);
+                const QRectF r = across ? QRectF(x + 1, y + 1 + bar * 3, cell - 2, 2)
+                                        : QRectF(x + 1 + bar * 3, y + 1, 2, cell - 2);
                 const QColor base = across ? red : blue;
                 QLinearGradient g(r.topLeft(), across ? r.bottomLeft() : r.topRight());
-                g.setColorAt(0, base.lighter(150));
-                g.setColorAt(0.5, base);
-                g.setColorAt(1, base.darker(150));
+                g.setColorAt(0, base.lighter(140));
+                g.setColorAt(1, base.darker(130));
                 p.fillRect(r, g);
             }
         }

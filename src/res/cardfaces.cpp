@@ -514,7 +514,7 @@ void PaintCourtHalf(QPainter& p, const Court& c)
     const bool red = c.suit >= 2;
     const QColor main = red ? kCourtRed : kCourtBlue;
     const QColor second = red ? kCourtBlue : kCourtRed;
-    const QColor hair = c.rank == 11 ? kCourtYellow : QColor(0xe8, 0xa8, 0x28);
+    const QColor hair = c.rank == 11 ? kCourtYellow : c.rank == 10 ? QColor(0xb8, 0x6a, 0x24) : QColor(0xe8, 0xa8, 0x28);
     PaintRobe(p, c, main, second);
     PaintHead(p, c, hair);
     PaintHeadgear(p, c, second);
