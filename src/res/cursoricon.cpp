@@ -1,4 +1,6 @@
 // Cursor 261 (the pointing hand over the board) and icon 128 (a pair of cards).
+#include <algorithm>
+
 #include <QGuiApplication>
 
 #include "artwork.h"
@@ -65,11 +67,15 @@ void PaintLargeIcon(QPainter& p, int size)
             artwork::PaintCardFace(p, 1);  // ace of spades
         else
             artwork::PaintCardBack(p, 0);
+        // An edge of at least a device pixel and a half, so the two cards stay apart when scaled down.
+        p.setPen(QPen(QColor(0, 0, 0), std::max(1.0, 1.5 * 128.0 / size)));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(artwork::CardShape());
         p.restore();
     }
 }
 
-// Small sizes: the same pair as plain shapes on whole pixels, so it reads at 16 pixels.
+// Small sizes: the same pair as plain shapes on whole pixels, so it reads down to 16 pixels.
 void PaintSmallIcon(QPainter& p, int size)
 {
     p.scale(size / 16.0, size / 16.0);
@@ -117,7 +123,7 @@ QImage RenderAppIcon(int size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (size < 32)
+    if (size < 64)
         PaintSmallIcon(painter, size);
     else
         PaintLargeIcon(painter, size);
