@@ -94,7 +94,7 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
-        while ((arrivals.empty() || arrivals.back().ns < toNs) && process.state() == QProcess::Running &&
+        while ((arrivals.empty() || arrivals.back().ns < toNs + 100 * kMs) && process.state() == QProcess::Running &&
                waited.elapsed() < 20000)
             QTest::qWait(20);
         // Bound of sample i from arrival j: (a_j - n_j / rate) + i / rate; the
