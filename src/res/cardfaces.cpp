@@ -551,7 +551,8 @@ void PaintCourt(QPainter& p, int rank, int suit)
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
     p.setPen(QPen(kInk, 1));
-    const qreal mid = frame.top() + c.h;
+    // The figure mirrors about y = 48, a pixel boundary; the line takes the pixel row above it.
+    const qreal mid = frame.top() + c.h - 0.5;
     p.drawLine(QPointF(frame.left() + 0.5, mid), QPointF(frame.right() - 0.5, mid));
 }
 
