@@ -18,6 +18,9 @@ public:
     DialogTemplate& Template() { return ui; }
     const DialogTemplate& Template() const { return ui; }
 
+    void accept() override;  // the OK path
+    void reject() override;  // Escape and the close box: the cancel path
+
 protected:
     // Before the dialog shows. True: the focus goes to the first tab stop;
     // false: the handler has put it where it wants it.
@@ -29,10 +32,7 @@ protected:
     virtual void OnCancel();  // EndDialog(IDCANCEL); also Escape and the close box
     void EndDialog(int result);
 
-    void accept() override;
-    void reject() override;
-
 private:
-    const DialogTemplateData& data;
+    const DialogTemplateData data;
     DialogTemplate ui;
 };

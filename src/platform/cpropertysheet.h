@@ -47,7 +47,7 @@ private:
     friend class CPropertySheet;
     void Activate();
 
-    const DialogTemplateData& data;
+    const DialogTemplateData data;
     DialogTemplate ui;
     CPropertySheet* sheet = nullptr;
     bool initialised = false;
@@ -81,12 +81,11 @@ public:
     // A page's modified flag changed: Apply is available while any page is modified.
     void UpdateApply();
 
-protected:
-    friend class CPropertyPage;
     void accept() override;  // OK
     void reject() override;  // Cancel, Escape, close box
 
 private:
+    friend class CPropertyPage;
     bool ApplyPages();
     void RemovePage(CPropertyPage* page);
     void ReleasePages();

@@ -60,6 +60,17 @@ private:
     QLineEdit* edit;
 };
 
+// Check boxes and radio buttons answer clicks anywhere in their rectangle, as
+// on the original platform, not only on the indicator and the text.
+template <class Button>
+class WholeRectButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // "&&" becomes "&", a single "&" is dropped: the text of a mnemonic that has nowhere to go.
 QString StripMnemonics(const QString& text)
 {
@@ -98,9 +109,9 @@ QWidget* MakeControl(const DialogControlData& c, QWidget* into)
         return button;
     }
     case ControlKind::AutoCheckBox:
-        return new QCheckBox(c.text, into);
+        return new WholeRectButton<QCheckBox>(c.text, into);
     case ControlKind::AutoRadioButton:
-        return new QRadioButton(c.text, into);
+        return new WholeRectButton<QRadioButton>(c.text, into);
     case ControlKind::GroupBox:
         return new QGroupBox(c.text, into);
     case ControlKind::StaticLeft:
@@ -188,6 +199,7 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
     for (const DialogControlData& c : data.controls) {
         QWidget* w = MakeControl(c, into);
         made.push_back(w);
+        t.ordered.emplace_back(w);
         w->setGeometry(t.MapRect(c.x, c.y, c.cx, c.cy));
         if (c.flags & kDisabled)
             w->setEnabled(false);
@@ -257,6 +269,11 @@ QWidget* DialogTemplate::Control(int id) const
 {
     const auto it = controls.find(id);
     return it == controls.end() ? nullptr : it->second.data();
+}
+
+QWidget* DialogTemplate::ControlAt(int index) const
+{
+    return index >= 0 && index < int(ordered.size()) ? ordered[index].data() : nullptr;
 }
 
 QAbstractButton* DialogTemplate::Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
@@ -332,9 +349,11 @@ void DialogTemplate::SetPicture(int id, const QPixmap& pixmap)
     label->setFixedSize(image.width() + border, image.height() + border);
 }
 
-void DialogTemplate::SetIcon(int id, const QIcon& icon)
+void DialogTemplate::SetIcon(int id, const QIcon& icon) { SetIcon(Control(id), icon); }
+
+void DialogTemplate::SetIcon(QWidget* control, const QIcon& icon)
 {
-    QLabel* label = Label(id);
+    auto* label = qobject_cast<QLabel*>(control);
     if (!label)
         return;
     label->setPixmap(icon.pixmap(QSize(32, 32), label->devicePixelRatioF()));

@@ -33,7 +33,7 @@ enum class ControlKind {
     StaticLeft,
     StaticCenter,
     Picture,          // a pixmap set at run time; the control takes the pixmap's size
-    Icon,             // an icon set at run time, shown at 32 x 32
+    Icon,             // shown at 32 x 32, set at run time; the text names its icon resource
     Edit,             // single line, with a border
     ListBox,          // one column of lines, with a border and a vertical scroll bar
 };
@@ -90,6 +90,8 @@ public:
     QSize BaseUnits() const { return baseUnits; }
 
     QWidget* Control(int id) const;
+    // The control at `index` in template order, for controls without an id.
+    QWidget* ControlAt(int index) const;
     QAbstractButton* Button(int id) const;
     QPushButton* PushButton(int id) const;
     QCheckBox* CheckBox(int id) const;
@@ -113,9 +115,11 @@ public:
     void SetPicture(int id, const QPixmap& pixmap);
     // Shows `icon` at 32 x 32 in an icon control, which takes that size plus its border.
     void SetIcon(int id, const QIcon& icon);
+    void SetIcon(QWidget* control, const QIcon& icon);
 
 private:
     QSize baseUnits{1, 1};
     std::map<int, QPointer<QWidget>> controls;
+    std::vector<QPointer<QWidget>> ordered;
     std::vector<QPointer<QButtonGroup>> radioGroups;
 };

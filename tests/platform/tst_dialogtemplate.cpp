@@ -252,9 +252,9 @@ void TstDialogTemplate::tabOrderFollowsTemplateAndSkipsNonTabStops()
     QCOMPARE(QApplication::focusWidget(), t.Control(43));
     // Radio buttons without the tab-stop flag are reached by their mnemonic only.
     QCOMPARE(t.Control(10)->focusPolicy(), Qt::ClickFocus);
-    QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), t.Control(11));
-    QVERIFY(t.IsChecked(11));
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), t.Control(21));
+    QTRY_VERIFY(t.IsChecked(21));
 }
 
 void TstDialogTemplate::groupBoxLetsClicksThrough()
@@ -270,8 +270,10 @@ void TstDialogTemplate::groupBoxLetsClicksThrough()
     QVERIFY(QTest::qWaitForWindowExposed(&into));
     QCheckBox* box = t.CheckBox(5);
     const QPoint centre = box->geometry().center();
-    QCOMPARE(into.childAt(centre), box);
-    QTest::mouseClick(&into, Qt::LeftButton, {}, centre);
+    // The click lands where the window system would deliver it.
+    QWidget* hit = into.childAt(centre);
+    QCOMPARE(hit, box);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&into, centre));
     QVERIFY(box->isChecked());
 }
 
@@ -349,6 +351,7 @@ void TstDialogTemplate::dialogFlow()
     TestDialog dialog(Sample());
     AnswerNextModal([&](QWidget* modal) {
         QCOMPARE(modal, &dialog);
+        QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), QStringLiteral("OK"));
         QCOMPARE(QApplication::focusWidget(), dialog.Control(1));  // first tab stop
         if (how == "ok")
             QTest::mouseClick(dialog.Template().PushButton(1), Qt::LeftButton);

@@ -1,0 +1,356 @@
+// The Hall of Fame dialog and the name dialog, driven with keys and clicks as a player would.
+#include "../platform/answermodal.h"
+#include "challoffamedlg.h"
+#include "chighscoredlg.h"
+#include "gamesettings.h"
+#include "messagebox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+using Table = std::array<HallOfFameEntry, kHallOfFameRows>;
+
+QStringList Rows(const CDialog& dialog)
+{
+    QStringList rows;
+    for (int k = 0; k < kHallOfFameRows; ++k)
+        rows << dialog.Template().Text(10 + k);
+    return rows;
+}
+
+QPushButton* Button(const CDialog& dialog, int id) { return dialog.Template().PushButton(id); }
+
+// Saves a picture of the dialog where DUVO_SCREENSHOTS names a folder.
+void Screenshot(QWidget* dialog, const char* name)
+{
+    const QString dir = qEnvironmentVariable("DUVO_SCREENSHOTS");
+    if (!dir.isEmpty())
+        dialog->grab().save(QDir(dir).filePath(QLatin1String(name)));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Table)
+
+class TstHallOfFame : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void rowsShowTheTable_data();
+    void rowsShowTheTable();
+    void resetClearsEveryRowAndStaysOpen();
+    void escapeAndCloseBoxNeverReset_data();
+    void escapeAndCloseBoxNeverReset();
+    void resetDisabledFromNameDialog();
+
+    void nameDialogOpensEmptyWithFocusInField();
+    void highScoresFollowsTheField();
+    void nameOnClose_data();
+    void nameOnClose();
+    void highScoresShowsTableWithTypedName();
+    void nameLimitedToFieldWidth();
+    void looksTidy();
+};
+
+void TstHallOfFame::init()
+{
+    gameSettings = GameSettings{};
+    highScoreName.clear();
+    hallOfFameFromNameDialog = 0;
+}
+
+void TstHallOfFame::rowsShowTheTable_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("never filled") << GameSettings{}.hallOfFame << ""
+        << QStringList(5, QStringLiteral("Anonymous  :  0"));
+    QTest::newRow("filled") << Table{{{"Ann", 8230}, {"Bob", 4150}, {"Cy", 900}, {"Dee Dee", 800}, {"E", 0}}} << ""
+        << QStringList{"Ann  :  8230", "Bob  :  4150", "Cy  :  900", "Dee Dee  :  800", "E  :  0"};
+    QTest::newRow("empty name shows the typed name")
+        << Table{{{"Ann", 8230}, {"", 5000}, {"Bob", 4150}, {"Cy", 900}, {"Dee", 800}}} << "Zoë"
+        << QStringList{"Ann  :  8230", "Zoë  :  5000", "Bob  :  4150", "Cy  :  900", "Dee  :  800"};
+    QTest::newRow("empty name, nothing typed")
+        << Table{{{"", 1200}, {"Ann", 800}, {"Bob", 0}, {"Cy", 0}, {"Dee", 0}}} << ""
+        << QStringList{"  :  1200", "Ann  :  800", "Bob  :  0", "Cy  :  0", "Dee  :  0"};
+}
+
+void TstHallOfFame::rowsShowTheTable()
+{
+    QFETCH(Table, table);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    gameSettings.hallOfFame = table;
+    highScoreName = typed.toStdString();
+    QWidget owner;
+    CHallOfFameDlg dialog(&owner);
+    AnswerNextModal([&](QWidget* modal) {
+        QCOMPARE(modal, &dialog);
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Duvo32 - Hall of Fame"));
+        QCOMPARE(Rows(dialog), shown);
+        QCOMPARE(QApplication::focusWidget(), Button(dialog, 1));
+        QVERIFY(Button(dialog, 2)->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(dialog.parentWidget(), &owner);
+    QCOMPARE(gameSettings.hallOfFame[1].name, table[1].name);  // showing changes nothing
+}
+
+void TstHallOfFame::resetClearsEveryRowAndStaysOpen()
+{
+    gameSettings.hallOfFame = {{{"Ann", 8230}, {"Bob", 4150}, {"Cy", 900}, {"Dee", 800}, {"E", 10}}};
+    CHallOfFameDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QTest::mouseClick(Button(dialog, 2), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(Rows(dialog), QStringList(5, QStringLiteral("Anonymous  :  0")));
+        for (const HallOfFameEntry& entry : gameSettings.hallOfFame) {
+            QCOMPARE(entry.name, std::string("Anonymous"));
+            QCOMPARE(entry.score, 0);
+        }
+        // Alt+R presses Reset too; then OK closes.
+        gameSettings.hallOfFame[0] = {"Ann", 100};
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(gameSettings.hallOfFame[0].name, std::string("Anonymous"));
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+}
+
+void TstHallOfFame::escapeAndCloseBoxNeverReset_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void TstHallOfFame::escapeAndCloseBoxNeverReset()
+{
+    QFETCH(QString, how);
+    const Table table{{{"Ann", 8230}, {"Bob", 4150}, {"Cy", 900}, {"Dee", 800}, {"E", 10}}};
+    gameSettings.hallOfFame = table;
+    CHallOfFameDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget* modal) {
+        if (how == "escape")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            modal->close();
+    });
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
+    QVERIFY(!dialog.isVisible());
+    for (int k = 0; k < kHallOfFameRows; ++k) {
+        QCOMPARE(gameSettings.hallOfFame[k].name, table[k].name);
+        QCOMPARE(gameSettings.hallOfFame[k].score, table[k].score);
+    }
+}
+
+void TstHallOfFame::resetDisabledFromNameDialog()
+{
+    hallOfFameFromNameDialog = 1;
+    CHallOfFameDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QVERIFY(!Button(dialog, 2)->isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+        QTest::mouseClick(Button(dialog, 2), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+    });
+    gameSettings.hallOfFame[0] = {"Ann", 900};
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(gameSettings.hallOfFame[0].name, std::string("Ann"));
+}
+
+void TstHallOfFame::nameDialogOpensEmptyWithFocusInField()
+{
+    highScoreName = "left from last time";
+    QWidget owner;
+    CHighScoreDlg dialog(&owner);
+    AnswerNextModal([&](QWidget* modal) {
+        QCOMPARE(modal, &dialog);
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Duvo32 - You have achieved a great score !!!"));
+        QCOMPARE(highScoreName, std::string());
+        QLineEdit* field = dialog.Template().Edit(1056);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!Button(dialog, 1057)->isEnabled());
+        QVERIFY(Button(dialog, 1)->isDefault());
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
+    QCOMPARE(dialog.parentWidget(), &owner);
+}
+
+void TstHallOfFame::highScoresFollowsTheField()
+{
+    CHighScoreDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QLineEdit* field = dialog.Template().Edit(1056);
+        QPushButton* highScores = Button(dialog, 1057);
+        QTest::keyClicks(field, "A");
+        QVERIFY(highScores->isEnabled());
+        QCOMPARE(highScoreName, std::string("A"));
+        QTest::keyClicks(field, "nn");
+        QCOMPARE(highScoreName, std::string("Ann"));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QVERIFY(!highScores->isEnabled());
+        QCOMPARE(highScoreName, std::string());
+        QTest::keyClicks(field, "B");
+        QVERIFY(highScores->isEnabled());
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!highScores->isEnabled());
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    dialog.DoModal();
+}
+
+void TstHallOfFame::nameOnClose_data()
+{
+    QTest::addColumn<QString>("typed");     // letters typed; "-" is a Backspace
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("OK, empty") << "" << "ok" << IDOK << "Anonymous";
+    QTest::newRow("Enter, empty") << "" << "enter" << IDOK << "Anonymous";
+    QTest::newRow("OK, typed and deleted") << "Jo--" << "ok" << IDOK << "Anonymous";
+    QTest::newRow("OK, typed") << "Jo Ann" << "ok" << IDOK << "Jo Ann";
+    QTest::newRow("Enter, typed") << "Jo" << "enter" << IDOK << "Jo";
+    QTest::newRow("Alt+O, typed") << "Jo" << "alt-o" << IDOK << "Jo";
+    QTest::newRow("Escape, typed") << "Jo" << "escape" << IDCANCEL << "Jo";
+    QTest::newRow("Escape, empty") << "" << "escape" << IDCANCEL << "";
+    QTest::newRow("close box, typed") << "Kim" << "close" << IDCANCEL << "Kim";
+    QTest::newRow("close box, empty") << "" << "close" << IDCANCEL << "";
+}
+
+void TstHallOfFame::nameOnClose()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    QFETCH(QString, name);
+    CHighScoreDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget* modal) {
+        QLineEdit* field = dialog.Template().Edit(1056);
+        for (QChar c : typed) {
+            if (c == u'-')
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(field, QString(c));
+        }
+        if (how == "ok")
+            QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+        else if (how == "enter")
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (how == "alt-o")
+            QTest::keyClick(field, Qt::Key_O, Qt::AltModifier);
+        else if (how == "escape")
+            QTest::keyClick(field, Qt::Key_Escape);
+        else
+            modal->close();
+    });
+    QCOMPARE(dialog.DoModal(), result);
+    QCOMPARE(QString::fromStdString(highScoreName), name);
+}
+
+void TstHallOfFame::highScoresShowsTableWithTypedName()
+{
+    // The won game has already entered row 1 with an empty name; the rows below moved down.
+    gameSettings.hallOfFame = {{{"Ann", 8230}, {"", 5000}, {"Bob", 4150}, {"Cy", 900}, {"Dee", 800}}};
+    CHighScoreDlg dialog(nullptr);
+    QStringList shown;
+    bool resetEnabled = true;
+    int flagWhileOpen = -1;
+    AnswerNextModal([&](QWidget*) {
+        QLineEdit* field = dialog.Template().Edit(1056);
+        QTest::keyClicks(field, "Zed");
+        AnswerNextModal([&](QWidget* table) {
+            auto* hall = dynamic_cast<CHallOfFameDlg*>(table);
+            QVERIFY(hall);
+            QCOMPARE(hall->parentWidget(), &dialog);
+            shown = Rows(*hall);
+            resetEnabled = Button(*hall, 2)->isEnabled();
+            flagWhileOpen = hallOfFameFromNameDialog;
+            Screenshot(hall, "halloffame-from-name-dialog.png");
+            QTest::keyClick(hall, Qt::Key_Escape);
+        }, &dialog);
+        QTest::keyClick(field, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(!shown.isEmpty());
+        // Back in the name dialog, which is still open, and the flag is down again.
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(hallOfFameFromNameDialog, 0);
+        QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(shown, QStringList({"Ann  :  8230", "Zed  :  5000", "Bob  :  4150", "Cy  :  900", "Dee  :  800"}));
+    QVERIFY(!resetEnabled);
+    QCOMPARE(flagWhileOpen, 1);
+    QCOMPARE(highScoreName, std::string("Zed"));
+    QCOMPARE(gameSettings.hallOfFame[1].name, std::string());  // the caller stores the name
+}
+
+void TstHallOfFame::nameLimitedToFieldWidth()
+{
+    CHighScoreDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QLineEdit* field = dialog.Template().Edit(1056);
+        QTest::keyClicks(field, QString(100, u'M'));
+        const QString kept = field->text();
+        QVERIFY(kept.size() > 5);
+        QVERIFY(kept.size() < 100);
+        QCOMPARE(QString::fromStdString(highScoreName), kept);
+        // Everything typed is visible: the field never scrolls its text.
+        QVERIFY(field->fontMetrics().horizontalAdvance(kept) < field->width());
+        QTest::keyClicks(field, "MMM");
+        QCOMPARE(field->text(), kept);
+        // A paste that would not fit is refused as well.
+        field->selectAll();
+        field->insert(QString(100, u'W'));
+        QCOMPARE(field->text(), kept);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+}
+
+void TstHallOfFame::looksTidy()
+{
+    gameSettings.hallOfFame = {{{"Ann", 8230}, {"Bob", 4150}, {"Cy", 900}, {"Dee Dee", 800}, {"Anonymous", 0}}};
+    CHallOfFameDlg hall(nullptr);
+    CHighScoreDlg name(nullptr);
+    for (CDialog* dialog : {static_cast<CDialog*>(&hall), static_cast<CDialog*>(&name)}) {
+        AnswerNextModal([&, dialog](QWidget*) {
+            if (dialog == &name)
+                QTest::keyClicks(dialog->Template().Edit(1056), "Dee Dee");
+            // Every control lies inside the dialog, and no two controls overlap
+            // except the group box that frames the rows.
+            QList<QWidget*> controls;
+            for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->inherits("QGroupBox"))
+                    controls << w;
+            for (QWidget* w : controls) {
+                QVERIFY2(dialog->rect().contains(w->geometry()), w->metaObject()->className());
+                for (QWidget* other : controls)
+                    if (other != w)
+                        QVERIFY(!w->geometry().intersects(other->geometry()));
+            }
+            for (int k = 0; dialog == &hall && k < kHallOfFameRows; ++k) {
+                QLabel* row = dialog->Template().Label(10 + k);
+                QVERIFY(row->fontMetrics().height() <= row->height());
+            }
+            Screenshot(dialog, dialog == &hall ? "halloffame.png" : "highscore.png");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        dialog->DoModal();
+    }
+}
+
+QTEST_MAIN(TstHallOfFame)
+#include "tst_halloffame.moc"
