@@ -86,13 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t n = names.size();
 
     // Every read of every pair, before and after each write.
-    auto snapshot = [&] {
+    auto snapshotOf = [&](const PrivateProfile& p) {
         std::vector<std::string> values;
         for (const std::string& s : names)
             for (const std::string& k : names)
-                values.push_back(profile.GetString(s, k, std::string("\x01missing", 8)));
+                values.push_back(p.GetString(s, k, std::string("\x01missing", 8)));
         return values;
     };
+    auto snapshot = [&] { return snapshotOf(profile); };
     for (const std::string& s : names)
         for (const std::string& k : names)
             profile.GetInt(s, k, -1);
@@ -118,6 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     FUZZ_CHECK(after[s * n + k] == before[s * n + k]);
         before = after;
     }
+
+    // The edited text reads the same when parsed afresh.
+    PrivateProfile fresh;
+    fresh.SetText(profile.Text());
+    FUZZ_CHECK(snapshotOf(fresh) == before);
 
     // The committed file reads back exactly.
     const std::string& path = ScratchFile();

@@ -15,83 +15,85 @@ namespace {
 constexpr size_t npos = std::string::npos;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-// One line of the text: [begin, end) is its content, next is where the line
-// after its terminator starts (end when it has none, at the end of the text).
-struct Line {
-    size_t begin;
-    size_t end;
-    size_t next;
-};
-
-Line LineAt(const std::string& text, size_t pos)
+// Sets what a line holds from its text.
+void Classify(IniLine& line)
 {
-    const size_t end = text.find_first_of("\r\n", pos);
-    if (end == npos)
-        return {pos, text.size(), text.size()};
-    size_t next = end + 1;
-    if (text[end] == '\r' && next < text.size() && text[next] == '\n')
-        ++next;
-    return {pos, end, next};
-}
-
-enum class Kind { Other, Section, Key };
-
-// What a line holds: a section header (name), a key (name and value), or neither.
-struct Entry {
-    Kind kind = Kind::Other;
-    size_t nameBegin = 0;
-    size_t nameEnd = 0;
-    size_t valueBegin = 0;
-    size_t valueEnd = 0;
-};
-
-Entry Classify(const std::string& text, const Line& line)
-{
-    Entry entry;
-    size_t b = line.begin;
-    size_t e = line.end;
-    while (b < e && IsBlank(text[b]))
+    const std::string& t = line.text;
+    line.kind = IniLine::Other;
+    size_t b = 0;
+    size_t e = t.size();
+    while (b < e && IsBlank(t[b]))
         ++b;
-    while (e > b && IsBlank(text[e - 1]))
+    while (e > b && IsBlank(t[e - 1]))
         --e;
-    if (b == e || text[b] == ';')
-        return entry;
-    if (text[b] == '[') {
-        const size_t close = text.rfind(']', e - 1);
+    if (b == e || t[b] == ';')
+        return;
+    if (t[b] == '[') {
+        const size_t close = t.rfind(']', e - 1);
         if (close == npos || close <= b)
-            return entry;
+            return;
         size_t nb = b + 1;
         size_t ne = close;
-        while (nb < ne && IsBlank(text[nb]))
+        while (nb < ne && IsBlank(t[nb]))
             ++nb;
-        while (ne > nb && IsBlank(text[ne - 1]))
+        while (ne > nb && IsBlank(t[ne - 1]))
             --ne;
-        entry = {Kind::Section, nb, ne, 0, 0};
-        return entry;
+        line.kind = IniLine::Section;
+        line.nameBegin = nb;
+        line.nameEnd = ne;
+        return;
     }
-    const size_t eq = text.find('=', b);
+    const size_t eq = t.find('=', b);
     if (eq == npos || eq >= e)
-        return entry;
+        return;
     size_t ke = eq;
-    while (ke > b && IsBlank(text[ke - 1]))
+    while (ke > b && IsBlank(t[ke - 1]))
         --ke;
     if (ke == b)
-        return entry;
+        return;
     size_t vb = eq + 1;
-    while (vb < e && IsBlank(text[vb]))
+    while (vb < e && IsBlank(t[vb]))
         ++vb;
-    entry = {Kind::Key, b, ke, vb, e};
-    return entry;
+    line.kind = IniLine::Key;
+    line.nameBegin = b;
+    line.nameEnd = ke;
+    line.valueBegin = vb;
+    line.valueEnd = e;
 }
 
-bool SameName(const std::string& text, size_t begin, size_t end, const std::string& name)
+IniLine MakeLine(std::string text, std::string ending)
 {
-    if (end - begin != name.size())
+    IniLine line;
+    line.text = std::move(text);
+    line.ending = std::move(ending);
+    Classify(line);
+    return line;
+}
+
+// Splits text at CR, LF and CR LF.
+std::vector<IniLine> SplitLines(const std::string& text)
+{
+    std::vector<IniLine> lines;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = text.find_first_of("\r\n", pos);
+        if (end == npos) {
+            lines.push_back(MakeLine(text.substr(pos), ""));
+            break;
+        }
+        const size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+        lines.push_back(MakeLine(text.substr(pos, end - pos), text.substr(end, next - end)));
+        pos = next;
+    }
+    return lines;
+}
+
+bool SameName(const IniLine& line, const std::string& name)
+{
+    if (line.nameEnd - line.nameBegin != name.size())
         return false;
     for (size_t i = 0; i < name.size(); ++i) {
-        char a = text[begin + i];
+        char a = line.text[line.nameBegin + i];
         char b = name[i];
         if (a >= 'A' && a <= 'Z')
             a = static_cast<char>(a - 'A' + 'a');
@@ -106,50 +108,40 @@ bool SameName(const std::string& text, size_t begin, size_t end, const std::stri
 // Where a key is, or where it would go.
 struct Location {
     bool sectionFound = false;
-    bool keyFound = false;
-    size_t valueBegin = 0;  // when keyFound
-    size_t valueEnd = 0;
-    size_t insertAt = 0;  // when only sectionFound: after the last key line (or the header)
-    bool insertAfterUnterminated = false;  // that line ends the text without a line break
+    size_t key = npos;  // index of the key's line
+    size_t lastLine = npos;  // when only the section is found: its last key line, or its header
 };
 
-Location Find(const std::string& text, const std::string& section, const std::string& key)
+Location Find(const std::vector<IniLine>& lines, const std::string& section, const std::string& key)
 {
     Location loc;
-    bool inSection = false;
-    for (size_t pos = 0; pos < text.size();) {
-        const Line line = LineAt(text, pos);
-        const Entry entry = Classify(text, line);
-        pos = line.next;
-        if (entry.kind == Kind::Section) {
-            if (inSection)
-                break;
-            if (!loc.sectionFound && SameName(text, entry.nameBegin, entry.nameEnd, section)) {
-                loc.sectionFound = inSection = true;
-                loc.insertAt = line.next;
-                loc.insertAfterUnterminated = line.next == line.end;
-            }
-        } else if (entry.kind == Kind::Key && inSection) {
-            if (SameName(text, entry.nameBegin, entry.nameEnd, key)) {
-                loc.keyFound = true;
-                loc.valueBegin = entry.valueBegin;
-                loc.valueEnd = entry.valueEnd;
-                return loc;
-            }
-            loc.insertAt = line.next;
-            loc.insertAfterUnterminated = line.next == line.end;
+    size_t i = 0;
+    for (; i < lines.size() && !loc.sectionFound; ++i) {
+        if (lines[i].kind == IniLine::Section && SameName(lines[i], section)) {
+            loc.sectionFound = true;
+            loc.lastLine = i;
         }
+    }
+    for (; loc.sectionFound && i < lines.size() && lines[i].kind != IniLine::Section; ++i) {
+        if (lines[i].kind != IniLine::Key)
+            continue;
+        if (SameName(lines[i], key)) {
+            loc.key = i;
+            return loc;
+        }
+        loc.lastLine = i;
     }
     return loc;
 }
 
-bool Lookup(const std::string& text, const std::string& section, const std::string& key,
+bool Lookup(const std::vector<IniLine>& lines, const std::string& section, const std::string& key,
             std::string& value)
 {
-    const Location loc = Find(text, section, key);
-    if (!loc.keyFound)
+    const Location loc = Find(lines, section, key);
+    if (loc.key == npos)
         return false;
-    std::string_view v(text.data() + loc.valueBegin, loc.valueEnd - loc.valueBegin);
+    const IniLine& line = lines[loc.key];
+    std::string_view v(line.text.data() + line.valueBegin, line.valueEnd - line.valueBegin);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     value.assign(v);
@@ -157,12 +149,9 @@ bool Lookup(const std::string& text, const std::string& section, const std::stri
 }
 
 // The line ending the text already uses: that of its first line, LF if it has none.
-std::string LineEnding(const std::string& text)
+std::string LineEnding(const std::vector<IniLine>& lines)
 {
-    const size_t pos = text.find_first_of("\r\n");
-    if (pos == npos || text[pos] == '\n')
-        return "\n";
-    return pos + 1 < text.size() && text[pos + 1] == '\n' ? "\r\n" : "\r";
+    return lines.empty() || lines.front().ending.empty() ? "\n" : lines.front().ending;
 }
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != npos; }
@@ -203,7 +192,7 @@ PrivateProfile::PrivateProfile(std::string path) { Load(std::move(path)); }
 bool PrivateProfile::Load(std::string path)
 {
     m_path = std::move(path);
-    m_text.clear();
+    SetText({});
     const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -223,22 +212,40 @@ bool PrivateProfile::Load(std::string path)
     }
     ::close(fd);
     if (ok)
-        m_text = std::move(text);
+        SetText(text);
     return ok;
+}
+
+void PrivateProfile::SetText(const std::string& text)
+{
+    m_lines = SplitLines(text);
+    m_text = text;
+    m_textValid = true;
+}
+
+const std::string& PrivateProfile::Text() const
+{
+    if (!m_textValid) {
+        m_text.clear();
+        for (const IniLine& line : m_lines)
+            m_text += line.text + line.ending;
+        m_textValid = true;
+    }
+    return m_text;
 }
 
 std::string PrivateProfile::GetString(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const
 {
     std::string value;
-    return Lookup(m_text, section, key, value) ? value : defaultValue;
+    return Lookup(m_lines, section, key, value) ? value : defaultValue;
 }
 
 int32_t PrivateProfile::GetInt(const std::string& section, const std::string& key,
                                int32_t defaultValue) const
 {
     std::string value;
-    if (!Lookup(m_text, section, key, value))
+    if (!Lookup(m_lines, section, key, value))
         return defaultValue;
     size_t i = 0;
     while (i < value.size() && IsBlank(value[i]))
@@ -260,20 +267,29 @@ bool PrivateProfile::WriteString(const std::string& section, const std::string& 
         key.front() == ';' || key.front() == '[' || HasLineBreak(value))
         return false;
     const std::string stored = NeedsQuotes(value) ? '"' + value + '"' : value;
-    const Location loc = Find(m_text, section, key);
-    if (loc.keyFound) {
-        m_text.replace(loc.valueBegin, loc.valueEnd - loc.valueBegin, stored);
+    const Location loc = Find(m_lines, section, key);
+    m_textValid = false;
+    if (loc.key != npos) {
+        IniLine& line = m_lines[loc.key];
+        line.text.replace(line.valueBegin, line.valueEnd - line.valueBegin, stored);
+        line.valueEnd = line.valueBegin + stored.size();
         return true;
     }
-    const std::string eol = LineEnding(m_text);
-    const std::string line = key + '=' + stored;
-    if (loc.sectionFound) {
-        m_text.insert(loc.insertAt, loc.insertAfterUnterminated ? eol + line : line + eol);
+    const std::string eol = LineEnding(m_lines);
+    if (!loc.sectionFound) {
+        if (!m_lines.empty() && m_lines.back().ending.empty())
+            m_lines.back().ending = eol;
+        m_lines.push_back(MakeLine('[' + section + ']', eol));
+        m_lines.push_back(MakeLine(key + '=' + stored, eol));
         return true;
     }
-    if (!m_text.empty() && !IsLineBreak(m_text.back()))
-        m_text += eol;
-    m_text += '[' + section + ']' + eol + line + eol;
+    // After the section's last key line; an unterminated last line of the text
+    // gets the line ending and the new line goes without one.
+    IniLine& after = m_lines[loc.lastLine];
+    std::string ending = eol;
+    if (after.ending.empty())
+        std::swap(after.ending, ending);
+    m_lines.insert(m_lines.begin() + std::ptrdiff_t(loc.lastLine + 1), MakeLine(key + '=' + stored, ending));
     return true;
 }
 
@@ -298,14 +314,17 @@ bool PrivateProfile::Commit() const
     fs::path dir = target.parent_path();
     if (dir.empty())
         dir = ".";
-    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string leaf = ".";
+    leaf += target.filename().string();
+    leaf += ".XXXXXX";
+    std::string temp = (dir / leaf).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0)
         ::fchmod(fd, st.st_mode & 07777);
-    bool ok = WriteAll(fd, m_text) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, Text()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {

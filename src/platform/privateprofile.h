@@ -3,6 +3,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// One line of a profile's text and what it holds; offsets are within `text`.
+struct IniLine {
+    enum Kind { Other, Section, Key };
+    std::string text;  // without its line ending
+    std::string ending;  // "\n", "\r\n", "\r", or empty on an unterminated last line
+    Kind kind = Other;
+    size_t nameBegin = 0;
+    size_t nameEnd = 0;
+    size_t valueBegin = 0;
+    size_t valueEnd = 0;
+};
 
 // The text semantics of the classic private profile functions:
 // - "[Section]" lines open sections; "key=value" lines hold keys; names and values
@@ -31,8 +44,8 @@ public:
     bool Load(std::string path);
 
     const std::string& Path() const { return m_path; }
-    const std::string& Text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    const std::string& Text() const;
+    void SetText(const std::string& text);
 
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const;
@@ -52,5 +65,7 @@ public:
 
 private:
     std::string m_path;
-    std::string m_text;
+    std::vector<IniLine> m_lines;
+    mutable std::string m_text;  // m_lines joined, rebuilt after an edit
+    mutable bool m_textValid = true;
 };
