@@ -33,12 +33,8 @@ QPointer<HelpViewer> theViewer;
 QStringList HelpSearchFolders()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList folders{programDir};
-#ifdef DUVO_HELP_INSTALL_RELDIR
-    folders << QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(DUVO_HELP_INSTALL_RELDIR));
-#else
-    folders << QDir::cleanPath(programDir + QStringLiteral("/../share/duvo32"));
-#endif
+    // An installed program lies in <prefix>/games or <prefix>/bin, its data in <prefix>/share/duvo32.
+    QStringList folders{programDir, QDir::cleanPath(programDir + QStringLiteral("/../share/duvo32"))};
 #ifdef DUVO_HELP_SOURCE_DIR
     folders << QStringLiteral(DUVO_HELP_SOURCE_DIR);
 #endif

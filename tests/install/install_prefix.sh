@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that a desktop finds
+# everything there: program, help file, desktop entry, AppStream metadata, icons.
+# Usage: install_prefix.sh <cmake> <build dir> <source dir> <help probe program>
+set -euo pipefail
+cmake=$1 build=$2 source=$3 probe=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+program=$prefix/games/Duvo32
+share=$prefix/share
+[ -x "$program" ] || fail "no program at $program"
+cmp -s "$share/duvo32/Duvo32.hlp" "$source/src/res/help/Duvo32.hlp" || fail "help file missing or different"
+desktop=$share/applications/duvo32.desktop
+metainfo=$share/metainfo/io.github.duvo32.Duvo32.metainfo.xml
+[ -f "$desktop" ] || fail "no desktop entry"
+[ -f "$metainfo" ] || fail "no AppStream metadata"
+[ -f "$share/man/man6/Duvo32.6.gz" ] || fail "no manual page"
+[ -f "$share/doc/duvo32/copyright" ] && [ -f "$share/doc/duvo32/changelog.gz" ] || fail "no Debian docs"
+
+# The desktop entry starts the installed program and names the installed icon.
+grep -qx "Exec=$(basename "$program")" "$desktop" || fail "Exec does not name $(basename "$program")"
+grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "categories"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+grep -q 'data:image/png;base64,' "$share/icons/hicolor/scalable/apps/$icon.svg" || fail "scalable icon has no picture"
+python3 - "$share/icons/hicolor" "$icon" <<'PY' || fail "PNG icons"
+import struct, sys, xml.dom.minidom
+theme, name = sys.argv[1], sys.argv[2]
+for size in (16, 22, 24, 32, 48, 64, 128, 256, 512):
+    path = f"{theme}/{size}x{size}/apps/{name}.png"
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", path
+    width, height = struct.unpack(">II", head[16:24])
+    assert (width, height) == (size, size), f"{path} is {width}x{height}"
+xml.dom.minidom.parse(f"{theme}/scalable/apps/{name}.svg")
+PY
+
+# The help window of an installed program finds the help file in ../share/duvo32.
+cp "$probe" "$prefix/games/probe"
+found=$("$prefix/games/probe" --find-help Duvo32.hlp)
+[ "$found" = "$share/duvo32/Duvo32.hlp" ] || fail "installed program looks for its help in '$found'"
+rm "$prefix/games/probe"
+
+# The installed program starts, and ends cleanly on SIGTERM, saving its settings.
+mkdir -p "$work/config"
+status=0
+XDG_CONFIG_HOME=$work/config timeout --preserve-status -s TERM 5 "$program" > "$work/run.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/run.log"; fail "installed program exited with $status"; }
+[ -f "$work/config/Duvo32.ini" ] || fail "installed program saved no settings"
+
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+  echo "desktop-file-validate not installed: desktop entry not validated"
+fi
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+else
+  echo "appstreamcli not installed: AppStream metadata not validated"
+fi
+echo "installed and checked in $prefix"
