@@ -85,6 +85,18 @@ QString StripMnemonics(const QString& text)
     return plain;
 }
 
+// A list box shows whole lines only: its height shrinks to the nearest
+// multiple of the line height (at least one line), as on the original platform.
+void FitWholeLines(QListWidget* list)
+{
+    list->addItem(QStringLiteral("X"));
+    const int line = std::max(1, list->sizeHintForRow(0));
+    list->clear();
+    const int frame = 2 * list->frameWidth();
+    const int lines = std::max(1, (list->height() - frame) / line);
+    list->setFixedHeight(lines * line + frame);
+}
+
 bool TakesFocus(ControlKind kind)
 {
     switch (kind) {
@@ -201,6 +213,8 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
         made.push_back(w);
         t.ordered.emplace_back(w);
         w->setGeometry(t.MapRect(c.x, c.y, c.cx, c.cy));
+        if (c.kind == ControlKind::ListBox)
+            FitWholeLines(static_cast<QListWidget*>(w));
         if (c.flags & kDisabled)
             w->setEnabled(false);
 

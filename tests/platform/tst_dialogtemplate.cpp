@@ -67,6 +67,7 @@ private slots:
     void tabOrderFollowsTemplateAndSkipsNonTabStops();
     void groupBoxLetsClicksThrough();
     void picturesTakeTheirPixmapSize();
+    void listBoxShowsWholeLines();
     void fieldWithoutScrollRefusesWiderText();
     void dialogFlow_data();
     void dialogFlow();
@@ -126,7 +127,10 @@ void TstDialogTemplate::positionsInDialogUnits()
             continue;
         const QRect expected(MulDivRounded(c.x, bx, 4), MulDivRounded(c.y, by, 8),
                              MulDivRounded(c.cx, bx, 4), MulDivRounded(c.cy, by, 8));
-        QCOMPARE(t.Control(c.id)->geometry(), expected);
+        QRect actual = t.Control(c.id)->geometry();
+        if (c.kind == K::ListBox)  // whole lines only; see listBoxShowsWholeLines
+            actual.setHeight(expected.height());
+        QCOMPARE(actual, expected);
     }
 }
 
@@ -298,6 +302,23 @@ void TstDialogTemplate::picturesTakeTheirPixmapSize()
     t.SetIcon(51, QIcon(iconPixmap));
     QCOMPARE(t.Control(51)->size(), QSize(32, 32));
     QVERIFY(t.Control(51)->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TstDialogTemplate::listBoxShowsWholeLines()
+{
+    QWidget into;
+    DialogTemplate t = DialogTemplate::Instantiate(Sample(), &into);
+    QListWidget* list = t.ListBox(43);
+    list->addItems({"1 in 5", "1 in 10", "1 in 25", "1 in 50"});
+    list->setCurrentRow(1);
+    into.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&into));
+    const int line = list->sizeHintForRow(0);
+    QCOMPARE(list->height(), line + 2 * list->frameWidth());
+    QVERIFY(list->height() <= t.MapY(12));
+    // The selected line is the one in view, and no part of another.
+    QCOMPARE(list->indexAt(QPoint(2, 1)).row(), 1);
+    QCOMPARE(list->viewport()->height(), line);
 }
 
 void TstDialogTemplate::fieldWithoutScrollRefusesWiderText()
