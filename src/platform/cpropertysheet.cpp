@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -68,6 +69,11 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* owner, int first
     connect(HelpButton(), &QPushButton::clicked, this, [this] {
         if (helpHandler)
             helpHandler(ActiveIndex());
+    });
+    // F1 asks for help as the Help button does, while there is one.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (HelpButton()->isVisible())
+            HelpButton()->click();
     });
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && index < PageCount() && isVisible())

@@ -62,7 +62,7 @@ public:
 
     // The pages stay owned by the caller and must outlive DoModal.
     void AddPage(CPropertyPage* page);
-    // Shows a Help button that calls `handler` with the index of the current page.
+    // Shows a Help button that calls `handler` with the index of the current page; F1 presses it.
     void SetHelpHandler(std::function<void(int page)> handler);
 
     // Runs the sheet modally; IDOK after OK, IDCANCEL after Cancel, Escape or the close box.

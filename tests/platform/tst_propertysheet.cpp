@@ -220,6 +220,7 @@ void TstPropertySheet::helpButton()
         Sheet s;
         AnswerNextModal([&](QWidget*) {
             QVERIFY(!s.sheet.HelpButton()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
             s.sheet.reject();
         });
         s.sheet.DoModal();
@@ -232,11 +233,13 @@ void TstPropertySheet::helpButton()
         QTest::mouseClick(s.sheet.HelpButton(), Qt::LeftButton);
         ClickTab(s.sheet, 2);
         QTest::mouseClick(s.sheet.HelpButton(), Qt::LeftButton);
+        ClickTab(s.sheet, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QVERIFY(s.sheet.isVisible());
         QTest::mouseClick(s.sheet.CancelButton(), Qt::LeftButton);
     });
     QCOMPARE(s.sheet.DoModal(), IDCANCEL);
-    QCOMPARE(asked, QList<int>({0, 2}));
+    QCOMPARE(asked, QList<int>({0, 2, 1}));
 }
 
 void TstPropertySheet::pagesDeletedBeforeSheet()
