@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
@@ -35,7 +36,7 @@ void AnswerNextModal(std::function<void(QWidget*)> answer)
 
 void PrintGeometry(CMainFrame& frame)
 {
-    const QRect g = frame.geometry();
+    const QRect g(frame.frameGeometry().topLeft(), frame.size());
     const BoardState& s = frame.State();
     const CellRect& last = frame.GameBoard().cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)];
     std::printf("window=%d,%d,%d,%d\n", g.x(), g.y(), g.width(), g.height());
@@ -83,12 +84,12 @@ int main(int argc, char* argv[])
             frame.Router().Dispatch(ID_APP_EXIT);
         } else if (scenario == "win-no") {
             AnswerNextModal([](QWidget* dialog) {
-                if (auto* name = dialog->findChild<QLineEdit*>())
-                    name->setText("Tester");
+                auto* name = dialog->findChild<QLineEdit*>();
+                QTest::keyClicks(name, "Tester");
                 AnswerNextModal([](QWidget* box) {
                     qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
                 });
-                static_cast<QDialog*>(dialog)->accept();
+                QTest::keyClick(name, Qt::Key_Return);
             });
             WinGame(frame);
         } else if (scenario == "idle") {

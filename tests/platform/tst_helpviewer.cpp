@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -84,6 +85,7 @@ private slots:
     void oneWindowReusedNotModal();
     void linksAndHistory();
     void escapeAndQuitClose();
+    void programEndsWithItsOwnWindow();
     void missingTopicSaysSo();
     void missingFileSaysSo();
     void smallFileByPath();
@@ -216,6 +218,22 @@ void TestHelpViewer::escapeAndQuitClose()
 
     QVERIFY(!WinHelp(kHelpFile, 0x7777, 0));  // a command the window does not know
     QVERIFY(!HelpViewer::Instance());
+}
+
+// Closing the game's window ends the program even while the help window is open.
+void TestHelpViewer::programEndsWithItsOwnWindow()
+{
+    QWidget game;
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 300));
+    QTimer::singleShot(0, &game, &QWidget::close);
+    QTimer failsafe;  // ends the loop if closing the game's window did not
+    failsafe.setSingleShot(true);
+    connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failsafe.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!HelpViewer::Instance());  // the help window closes with the program
 }
 
 void TestHelpViewer::missingTopicSaysSo()

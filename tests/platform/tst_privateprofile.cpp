@@ -6,8 +6,12 @@
 #include <QTest>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +34,43 @@ void WriteFile(const QString& path, const std::string& text)
 }
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
+
+// Makes a folder read-only for as long as it lives: by its permissions, or for
+// the superuser, who ignores those, by the file system's immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : m_path(path.toLocal8Bit())
+    {
+        if (::geteuid() != 0) {
+            m_ok = ::chmod(m_path.constData(), 0500) == 0;
+            return;
+        }
+        m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        m_ok = m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags |= FS_IMMUTABLE_FL;
+        m_ok = m_ok && ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_fd < 0) {
+            ::chmod(m_path.constData(), 0700);
+            return;
+        }
+        int flags = 0;
+        if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_ok = false;
+};
 
 }  // namespace
 
@@ -433,12 +474,13 @@ void TestPrivateProfile::unwritableFolderFailsSilently()
     const QString folder = dir.filePath("config");
     if (kind == "file")
         WriteFile(folder, "not a folder");
+    std::unique_ptr<ReadOnlyFolder> readOnly;
     if (kind == "readonly") {
-        if (::geteuid() == 0)
-            QSKIP("the superuser writes into read-only folders");
         QVERIFY(QDir().mkdir(folder));
         WriteFile(folder + "/Duvo32.ini", "[Deck]\nCards=50\n");
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        readOnly = std::make_unique<ReadOnlyFolder>(folder);
+        if (!readOnly->ok())
+            QSKIP("this file system cannot make the folder read-only");
     }
     const std::string path = (folder + "/Duvo32.ini").toStdString();
     PrivateProfile profile(path);
@@ -449,7 +491,6 @@ void TestPrivateProfile::unwritableFolderFailsSilently()
     if (kind == "readonly") {
         QCOMPARE(ReadFile(QString::fromStdString(path)), std::string("[Deck]\nCards=50\n"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Duvo32.ini"});
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 
