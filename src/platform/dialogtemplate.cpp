@@ -204,13 +204,11 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
     into->setWindowTitle(data.caption);
     into->setFixedSize(t.MapX(data.cx), t.MapY(data.cy));
 
-    std::vector<QWidget*> made;
     std::vector<QGroupBox*> groupBoxes;
     QButtonGroup* radioGroup = nullptr;
     QWidget* previousFocusable = nullptr;
     for (const DialogControlData& c : data.controls) {
         QWidget* w = MakeControl(c, into);
-        made.push_back(w);
         t.ordered.emplace_back(w);
         w->setGeometry(t.MapRect(c.x, c.y, c.cx, c.cy));
         if (c.kind == ControlKind::ListBox)
@@ -224,7 +222,6 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
             if (!radioGroup) {
                 radioGroup = new QButtonGroup(into);
                 radioGroup->setExclusive(true);
-                t.radioGroups.emplace_back(radioGroup);
             }
             radioGroup->addButton(static_cast<QRadioButton*>(w));
         }
@@ -264,11 +261,11 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
         const DialogControlData& c = data.controls[i];
         if (c.kind != ControlKind::StaticLeft && c.kind != ControlKind::StaticCenter)
             continue;
-        auto* label = static_cast<QLabel*>(made[i]);
+        auto* label = static_cast<QLabel*>(t.ordered[i].data());
         if ((c.flags & kNoPrefix) || !c.text.contains(u'&'))
             continue;
-        if (i + 1 < made.size() && TakesFocus(data.controls[i + 1].kind))
-            label->setBuddy(made[i + 1]);
+        if (i + 1 < t.ordered.size() && TakesFocus(data.controls[i + 1].kind))
+            label->setBuddy(t.ordered[i + 1]);
         else
             label->setText(StripMnemonics(c.text));
     }

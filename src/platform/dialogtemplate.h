@@ -9,7 +9,6 @@
 #include <vector>
 
 class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QIcon;
@@ -120,6 +119,5 @@ public:
 private:
     QSize baseUnits{1, 1};
     std::map<int, QPointer<QWidget>> controls;
-    std::vector<QPointer<QWidget>> ordered;
-    std::vector<QPointer<QButtonGroup>> radioGroups;
+    std::vector<QPointer<QWidget>> ordered;  // template order
 };
