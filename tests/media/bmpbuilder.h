@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-struct BmpSpec {
+struct BmpFields {
     int headerSize = 40;  // 40 (info), 12 (core), or a later size (padded with zeros)
     int32_t width = 2;
     int32_t height = 2;
@@ -38,7 +38,7 @@ inline void Append32(QByteArray& out, uint32_t v)
     Append16(out, v >> 16);
 }
 
-inline QByteArray BuildBmp(const BmpSpec& s)
+inline QByteArray BuildBmp(const BmpFields& s)
 {
     QByteArray header;
     if (s.headerSize == 12) {

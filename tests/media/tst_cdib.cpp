@@ -27,9 +27,9 @@ uint32_t TableEntry(std::span<const uint8_t> h, int i)
     return (uint32_t(h[at + 2]) << 16) | (uint32_t(h[at + 1]) << 8) | h[at] | (uint32_t(h[at + 3]) << 24);
 }
 
-BmpSpec Indexed(uint16_t bits, int tableSize, uint32_t colorsUsed = 0)
+BmpFields Indexed(uint16_t bits, int tableSize, uint32_t colorsUsed = 0)
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = 5;
     s.height = 3;
     s.bits = bits;
@@ -40,9 +40,9 @@ BmpSpec Indexed(uint16_t bits, int tableSize, uint32_t colorsUsed = 0)
     return s;
 }
 
-BmpSpec TrueColor(uint16_t bits, int tableSize = 0, uint32_t colorsUsed = 0)
+BmpFields TrueColor(uint16_t bits, int tableSize = 0, uint32_t colorsUsed = 0)
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = 3;
     s.height = 2;
     s.bits = bits;
@@ -53,9 +53,9 @@ BmpSpec TrueColor(uint16_t bits, int tableSize = 0, uint32_t colorsUsed = 0)
 }
 
 // An RLE8 image whose pixel data is only an end-of-bitmap code.
-BmpSpec EmptyRle(int32_t width, int32_t height)
+BmpFields EmptyRle(int32_t width, int32_t height)
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = width;
     s.height = height;
     s.compression = CompressionRle8;
@@ -64,9 +64,9 @@ BmpSpec EmptyRle(int32_t width, int32_t height)
     return s;
 }
 
-BmpSpec Core(uint16_t bits, int tableSize)
+BmpFields Core(uint16_t bits, int tableSize)
 {
-    BmpSpec s = Indexed(bits, tableSize);
+    BmpFields s = Indexed(bits, tableSize);
     s.headerSize = 12;
     if (bits == 24) {
         s.colors.clear();
@@ -126,7 +126,7 @@ void TestCdib::readsOrRefuses_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("colorCount");  // ColorCount of the header block after an accepted read
 
-    auto add = [](const char* name, const BmpSpec& s, bool accepted, int colors = 0) {
+    auto add = [](const char* name, const BmpFields& s, bool accepted, int colors = 0) {
         QTest::newRow(name) << BuildBmp(s) << accepted << colors;
     };
     add("1-bit, colours used 0", Indexed(1, 2), true, 2);
@@ -146,7 +146,7 @@ void TestCdib::readsOrRefuses_data()
     add("RLE8 at the widest side", EmptyRle(32768, 2048), true, 256);
     add("RLE8 top-down", EmptyRle(4, -4), true, 256);
     {
-        BmpSpec s = TrueColor(16);
+        BmpFields s = TrueColor(16);
         s.compression = CompressionBitFields;
         s.masks = {0xF800, 0x07E0, 0x001F};
         add("16-bit bit fields", s, true, 0);
@@ -158,7 +158,7 @@ void TestCdib::readsOrRefuses_data()
     }
 
     {
-        BmpSpec s = Indexed(8, 256);
+        BmpFields s = Indexed(8, 256);
         s.headerSize = 108;
         add("108-byte header", s, false);
         s.headerSize = 124;
@@ -168,7 +168,7 @@ void TestCdib::readsOrRefuses_data()
     }
     {
         // A complete core-header file is refused when shorter than 54 bytes.
-        BmpSpec s = Indexed(1, 2);
+        BmpFields s = Indexed(1, 2);
         s.headerSize = 12;
         s.width = 2;
         s.height = 2;
@@ -177,7 +177,7 @@ void TestCdib::readsOrRefuses_data()
         add("core file under 54 bytes", s, false);
     }
     {
-        BmpSpec s = TrueColor(24);
+        BmpFields s = TrueColor(24);
         s.truncateTo = 53;
         add("53 bytes", s, false);
         s.truncateTo = 10;
@@ -186,12 +186,12 @@ void TestCdib::readsOrRefuses_data()
         add("empty file", s, false);
     }
     {
-        BmpSpec s = TrueColor(24);
+        BmpFields s = TrueColor(24);
         s.type = "MB";
         add("not BM", s, false);
     }
     {
-        BmpSpec s = TrueColor(24);
+        BmpFields s = TrueColor(24);
         s.fileSize = 0;
         add("file size 0", s, false);
         s.fileSize = 53;
@@ -202,31 +202,31 @@ void TestCdib::readsOrRefuses_data()
         add("file size 4 GiB", s, false);
     }
     {
-        BmpSpec s = TrueColor(24);
+        BmpFields s = TrueColor(24);
         s.pixelOffset = 0x7FFFFF00;
         s.fileSize = 0x7FFFFF00 + 24;
         add("pixel offset beyond the file", s, false);
     }
     {
-        BmpSpec s = Indexed(8, 256);
+        BmpFields s = Indexed(8, 256);
         s.truncateTo = 54 + 4 * 100;
         add("colour table cut short", s, false);
-        BmpSpec c = Core(8, 256);
+        BmpFields c = Core(8, 256);
         c.truncateTo = 14 + 12 + 3 * 100 + 1;
         add("core colour table cut short", c, false);
     }
     {
-        BmpSpec s = TrueColor(24);
+        BmpFields s = TrueColor(24);
         s.pixels.chop(1);
         add("pixel block one byte short", s, false);
-        BmpSpec b = Indexed(1, 2);
+        BmpFields b = Indexed(1, 2);
         b.pixels.chop(4);
         add("1-bit pixel block a row short", b, false);
     }
     add("colours used 257", Indexed(8, 257, 257), false);
     add("colours used 2^32-1", Indexed(8, 2, 0xFFFFFFFF), false);
     {
-        BmpSpec s = Indexed(8, 256);
+        BmpFields s = Indexed(8, 256);
         s.width = 0;
         add("width 0", s, false);
         s.width = -5;
@@ -241,12 +241,12 @@ void TestCdib::readsOrRefuses_data()
     add("RLE8 wider than the widest side", EmptyRle(32769, 1), false);
     add("RLE8 taller than the widest side", EmptyRle(1, -32769), false);
     {
-        BmpSpec s = Indexed(8, 256);
+        BmpFields s = Indexed(8, 256);
         s.bits = 2;
         add("2 bits per pixel", s, false);
         s.bits = 0;
         add("0 bits per pixel", s, false);
-        BmpSpec r = EmptyRle(4, 4);
+        BmpFields r = EmptyRle(4, 4);
         r.bits = 4;
         r.colors = Ramp(16);
         add("RLE8 with 4 bits", r, false);
@@ -255,7 +255,7 @@ void TestCdib::readsOrRefuses_data()
         r.bits = 8;
         r.colors = Ramp(256);
         add("RLE4 with 8 bits", r, false);
-        BmpSpec t = TrueColor(24);
+        BmpFields t = TrueColor(24);
         t.compression = CompressionBitFields;
         t.masks = {0xFF0000, 0xFF00, 0xFF};
         add("bit fields with 24 bits", t, false);
@@ -284,7 +284,7 @@ void TestCdib::readsOrRefuses()
 
 void TestCdib::infoColourTableIsReadAsStored()
 {
-    BmpSpec s = Indexed(8, 20, 20);
+    BmpFields s = Indexed(8, 20, 20);
     CDIB dib;
     QVERIFY(dib.LoadFile(Write(BuildBmp(s)).toStdString()));
     const auto h = dib.HeaderBlock();
@@ -311,7 +311,7 @@ void TestCdib::coreHeaderIsWidened()
 {
     QFETCH(int, bits);
     QFETCH(int, entries);
-    const BmpSpec s = Core(uint16_t(bits), entries);
+    const BmpFields s = Core(uint16_t(bits), entries);
     CDIB dib;
     QVERIFY(dib.LoadFile(Write(BuildBmp(s)).toStdString()));
     const auto h = dib.HeaderBlock();
@@ -331,7 +331,7 @@ void TestCdib::coreHeaderIsWidened()
 // The 16-bit sizes of a core header are unsigned: 32768 rows is a tall image, not a top-down one.
 void TestCdib::coreSizesAreUnsigned()
 {
-    BmpSpec s;
+    BmpFields s;
     s.headerSize = 12;
     s.width = 1;
     s.height = 32768;
@@ -348,7 +348,7 @@ void TestCdib::pixelBlockIsKeptAsStored_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("pixels");
 
-    BmpSpec rle;
+    BmpFields rle;
     rle.width = 6;
     rle.height = 3;
     rle.compression = CompressionRle8;
@@ -358,7 +358,7 @@ void TestCdib::pixelBlockIsKeptAsStored_data()
     QTest::newRow("RLE8, unchanged") << BuildBmp(rle) << rle.pixels;
 
     // The block runs from the pixel offset to the file size, whatever lies between.
-    BmpSpec gap = TrueColor(24);
+    BmpFields gap = TrueColor(24);
     const QByteArray rows = gap.pixels;
     gap.pixels = QByteArray("gap!") + rows;
     const QByteArray file = BuildBmp(gap);
@@ -369,7 +369,7 @@ void TestCdib::pixelBlockIsKeptAsStored_data()
     QTest::newRow("24-bit, offset past a gap") << moved << rows;
 
     // A file size field short of the real file keeps only what it counts.
-    BmpSpec longer = TrueColor(24);
+    BmpFields longer = TrueColor(24);
     const QByteArray needed = longer.pixels;
     longer.pixels += QByteArray("trailing");
     longer.fileSize = uint32_t(BuildBmp(longer).size() - 8);
@@ -389,7 +389,7 @@ void TestCdib::pixelBlockIsKeptAsStored()
 void TestCdib::refusedFileLeavesPreviousImage_data()
 {
     QTest::addColumn<QByteArray>("bad");
-    BmpSpec s = Indexed(8, 256);
+    BmpFields s = Indexed(8, 256);
     s.headerSize = 124;
     QTest::newRow("124-byte header") << BuildBmp(s);
     s = TrueColor(24);
@@ -407,7 +407,7 @@ void TestCdib::refusedFileLeavesPreviousImage_data()
 void TestCdib::refusedFileLeavesPreviousImage()
 {
     QFETCH(QByteArray, bad);
-    const BmpSpec good = Indexed(4, 16, 16);
+    const BmpFields good = Indexed(4, 16, 16);
     CDIB dib;
     QVERIFY(dib.LoadFile(Write(BuildBmp(good)).toStdString()));
     const std::vector<uint8_t> header(dib.HeaderBlock().begin(), dib.HeaderBlock().end());
@@ -420,7 +420,7 @@ void TestCdib::refusedFileLeavesPreviousImage()
 
 void TestCdib::readsFromTheDevicePosition()
 {
-    const BmpSpec s = TrueColor(24);
+    const BmpFields s = TrueColor(24);
     QByteArray bytes = QByteArray("prefix-") + BuildBmp(s);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));

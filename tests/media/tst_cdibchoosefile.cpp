@@ -66,10 +66,10 @@ void TestCdibChooseFile::initTestCase()
 {
     QVERIFY(home.isValid() && backs.isValid());
     qputenv("HOME", QFile::encodeName(home.path()));  // the dialog starts here without a current file
-    BmpSpec spec;
-    spec.colors = Ramp(256);
-    spec.pixels = PackRows(8, {{1, 2}, {3, 4}});
-    const QByteArray bitmap = BuildBmp(spec);
+    BmpFields fields;
+    fields.colors = Ramp(256);
+    fields.pixels = PackRows(8, {{1, 2}, {3, 4}});
+    const QByteArray bitmap = BuildBmp(fields);
     for (const char* name : {"old.bmp", "lower.bmp", "UPPER.DIB", "picked.BMP", "other.dib"})
         QVERIFY(!WriteFile(QDir(backs.path()), QString::fromLatin1(name), bitmap).isEmpty());
     QVERIFY(!WriteFile(QDir(backs.path()), QStringLiteral("notes.txt"), "not a bitmap").isEmpty());

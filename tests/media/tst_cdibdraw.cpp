@@ -64,9 +64,9 @@ QString FirstDifference(const QImage& actual, const QImage& expected)
 }
 
 // A 24-bit image whose every pixel tells its own position: red = x, green = y.
-BmpSpec Positions(int width, int height)
+BmpFields Positions(int width, int height)
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = width;
     s.height = height;
     s.bits = 24;
@@ -113,7 +113,7 @@ void TestCdibDraw::decodesStoredForm_data()
 
     const uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF;
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 10;
         s.height = 2;
         s.bits = 1;
@@ -129,7 +129,7 @@ void TestCdibDraw::decodesStoredForm_data()
                                     {r, kBlack, kBlack, r, r, r, r, r, kBlack, kBlack}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 3;
         s.height = 2;
         s.bits = 4;
@@ -139,7 +139,7 @@ void TestCdibDraw::decodesStoredForm_data()
         QTest::newRow("4-bit, odd width") << BuildBmp(s) << Rows({{c(2), c(3), c(4)}, {c(1), c(15), c(7)}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 3;
         s.height = 2;
         s.bits = 8;
@@ -157,7 +157,7 @@ void TestCdibDraw::decodesStoredForm_data()
             << BuildBmp(s) << Rows({{c(0), c(1), c(2)}, {c(3), kBlack, kBlack}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.headerSize = 12;
         s.width = 4;
         s.height = 2;
@@ -168,7 +168,7 @@ void TestCdibDraw::decodesStoredForm_data()
         QTest::newRow("core 8-bit") << BuildBmp(s) << Rows({{c(250), c(251), c(252), c(253)}, {c(9), c(8), c(7), c(6)}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 5;
         s.height = 1;
         s.bits = 16;
@@ -185,7 +185,7 @@ void TestCdibDraw::decodesStoredForm_data()
             << Rows({{Opaque(red), Opaque(green), Opaque(blue), Opaque(0x000400), Opaque(0x848284)}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 3;
         s.height = 2;
         s.bits = 24;
@@ -199,7 +199,7 @@ void TestCdibDraw::decodesStoredForm_data()
                      {Opaque(0xAABBCC), Opaque(0xDDEEFF), Opaque(0x000001)}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 2;
         s.height = 2;
         s.bits = 32;
@@ -216,7 +216,7 @@ void TestCdibDraw::decodesStoredForm_data()
         QTest::newRow("32-bit bit fields, 10-10-10") << BuildBmp(s) << Rows({{Opaque(0xFF8000), kBlack}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 6;
         s.height = 3;
         s.compression = CompressionRle8;
@@ -237,7 +237,7 @@ void TestCdibDraw::decodesStoredForm_data()
             << Rows({{k, c(4), k, k, k, k}, {k, k, k, k, k, k}, {k, k, k, k, k, k}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 4;
         s.height = 3;
         s.compression = CompressionRle8;
@@ -260,7 +260,7 @@ void TestCdibDraw::decodesStoredForm_data()
             << Rows({{k, k, k, k}, {k, k, k, k}, {c(3), c(3), c(1), c(2)}});
     }
     {
-        BmpSpec s;
+        BmpFields s;
         s.width = 5;
         s.height = 3;
         s.bits = 4;
@@ -300,7 +300,7 @@ void TestCdibDraw::decodesStoredForm()
 // Large 16-bit images decode through a table of every value; the same colours come out.
 void TestCdibDraw::largeSixteenBitImage()
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = 300;
     s.height = -300;
     s.bits = 16;
@@ -406,12 +406,12 @@ void TestCdibDraw::drawsOnlyIntoItsRectangle()
 
 void TestCdibDraw::showsTheImageItHoldsNow()
 {
-    BmpSpec first;
+    BmpFields first;
     first.width = 1;
     first.height = 1;
     first.bits = 24;
     first.pixels = PackRows(24, {{0x123456}});
-    BmpSpec second = first;
+    BmpFields second = first;
     second.pixels = PackRows(24, {{0x654321}});
 
     CDIB dib;
