@@ -310,11 +310,15 @@ void TestSound::waveFormatsPlay_data()
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("channels");
     QTest::addColumn<double>("frequency");
-    QTest::newRow("8-bit mono 11025 Hz") << 11025 << 8 << 1 << 660.0;
-    QTest::newRow("8-bit stereo 22050 Hz") << 22050 << 8 << 2 << 500.0;
-    QTest::newRow("16-bit mono 22050 Hz") << 22050 << 16 << 1 << 750.0;
-    QTest::newRow("16-bit stereo 44100 Hz") << 44100 << 16 << 2 << 550.0;
-    QTest::newRow("16-bit mono 48000 Hz") << 48000 << 16 << 1 << 850.0;
+    QTest::addColumn<QString>("encoding");  // sox's name of a compressed coding, empty for PCM
+    QTest::newRow("8-bit mono 11025 Hz") << 11025 << 8 << 1 << 660.0 << QString();
+    QTest::newRow("8-bit stereo 22050 Hz") << 22050 << 8 << 2 << 500.0 << QString();
+    QTest::newRow("16-bit mono 22050 Hz") << 22050 << 16 << 1 << 750.0 << QString();
+    QTest::newRow("16-bit stereo 44100 Hz") << 44100 << 16 << 2 << 550.0 << QString();
+    QTest::newRow("16-bit mono 48000 Hz") << 48000 << 16 << 1 << 850.0 << QString();
+    QTest::newRow("IMA ADPCM mono 22050 Hz") << 22050 << 16 << 1 << 700.0 << "ima-adpcm";
+    QTest::newRow("MS ADPCM stereo 22050 Hz") << 22050 << 16 << 2 << 600.0 << "ms-adpcm";
+    QTest::newRow("mu-law mono 8000 Hz") << 8000 << 16 << 1 << 450.0 << "u-law";
 }
 
 // Each format is heard at its own pitch for its own length.
@@ -324,7 +328,14 @@ void TestSound::waveFormatsPlay()
     QFETCH(int, bits);
     QFETCH(int, channels);
     QFETCH(double, frequency);
-    const QString path = Wave("format.wav", {rate, bits, channels, frequency, 0.6, 0.5});
+    QFETCH(QString, encoding);
+    QString path = Wave("format.wav", {rate, bits, channels, frequency, 0.6, 0.5});
+    if (!encoding.isEmpty()) {
+        const QString coded = dir.filePath("coded.wav");
+        QFile::remove(coded);
+        QCOMPARE(QProcess::execute("sox", {path, "-e", encoding, coded}), 0);
+        path = coded;
+    }
     const qint64 call = recorder.Now();
     PlaySoundFile(path.toStdString());
     QVERIFY(soundDeviceId != 0);
