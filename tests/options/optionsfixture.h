@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ inline CGameApp* testApp = nullptr;
 // A shown main window whose Game Options command runs the application's handler, as at start-up.
 inline std::unique_ptr<CMainFrame> MakeOptionsFrame(const std::function<void(GameSettings&)>& setup = {})
 {
+    standardBackBitmap.DeleteObject();  // as at start-up: loaded by the window's creation, if at all
     std::unique_ptr<CMainFrame> frame = MakeFrame(setup);
     if (!frame)
         return frame;
@@ -119,7 +121,13 @@ inline void AnswerFileDialog(QFileDialog* dialog, const QString& path)
         dialog->reject();
         return;
     }
+    // The dialog fills its views from another thread and may select its starting
+    // file late; the typed name, with no selection, is what it then returns.
     dialog->selectFile(path);
+    for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>())
+        view->clearSelection();
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(path);
     static_cast<QDialog*>(dialog)->accept();
 }
 
