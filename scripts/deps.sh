@@ -12,6 +12,7 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(
     xvfb xauth pulseaudio pulseaudio-utils sox libsox-fmt-all
     clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian
   )
 fi
 

@@ -1,6 +1,8 @@
 // Start-up and exit of the program.
 #include "cgameapp.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -36,6 +38,8 @@ CGameApp::CGameApp(int& argc, char** argv) : application(argc, argv)
 {
     QApplication::setApplicationName("Duvo32");
     QApplication::setApplicationDisplayName(LoadString(AFX_IDS_APP_TITLE));
+    // Lets Wayland compositors match the window to the desktop entry and icon.
+    QGuiApplication::setDesktopFileName("duvo32");
 }
 
 CGameApp::~CGameApp() { delete m_pMainFrame.data(); }
@@ -128,6 +132,9 @@ void CGameApp::LoadSettings()
 
 void CGameApp::SaveSettings()
 {
+    // A fresh account may have no configuration folder yet; a folder that
+    // cannot be made leaves the save to fail silently.
+    QDir().mkpath(QFileInfo(QString::fromStdString(profileName)).absolutePath());
     PrivateProfile profile(profileName);
     WriteSettings(profile, gameSettings);
     profile.Commit();

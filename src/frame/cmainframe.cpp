@@ -39,7 +39,16 @@ CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
     connect(&clockTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
 }
 
-CMainFrame::~CMainFrame() = default;
+// The client area goes first, while this is still a CMainFrame: its last
+// focus and paint messages reach the frame's handlers.
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    delete client;
+    client = nullptr;
+    m_wndToolBar = nullptr;
+    m_wndStatusBar = nullptr;
+}
 
 bool CMainFrame::Create(const QRect& rect)
 {
@@ -48,8 +57,9 @@ bool CMainFrame::Create(const QRect& rect)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(LoadString(IDR_MAINFRAME));
     PreCreateWindow();
-    setGeometry(rect);
+    // The rectangle's corner is the window's outer corner, as the original placed it.
     setFixedSize(rect.size());
+    move(rect.topLeft());
     return OnCreate();
 }
 

@@ -75,8 +75,14 @@ int main(int argc, char* argv[])
 {
     const std::string scenario = argc > 1 ? argv[1] : "exit";
     CGameApp app(argc, argv);
-    QTimer::singleShot(0, [&app, scenario] {
+    // The player starts once the first paint has dealt the board.
+    auto* ready = new QTimer;
+    ready->setInterval(10);
+    QObject::connect(ready, &QTimer::timeout, [&app, scenario, ready] {
         CMainFrame& frame = *app.m_pMainFrame;
+        if (frame.GameBoard().NeedsFirstDeal())
+            return;
+        ready->stop();
         if (scenario == "geometry") {
             PrintGeometry(frame);
             frame.Router().Dispatch(ID_APP_EXIT);
@@ -97,5 +103,6 @@ int main(int argc, char* argv[])
             std::fflush(stdout);
         }
     });
+    ready->start();
     return app.Run();
 }
