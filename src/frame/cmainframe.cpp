@@ -31,6 +31,7 @@
 namespace {
 constexpr int kHowToPlayContext = 300;
 constexpr int kKeyboardContext = 200;
+constexpr int kMenusAndBarsContext = 600;
 }  // namespace
 
 CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
@@ -456,11 +457,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         if (!widget || widget->window() != this)
             return QMainWindow::eventFilter(watched, event);
         LeaveHelpMode();
-        // The board gets the topic on playing, menus and bars the keyboard topic.
+        // The board gets the topic on playing, the menus and bars their own topic.
         if (widget == client)
             WinHelp(kHelpFileName, HELP_CONTEXT, kHowToPlayContext);
-        else if (qobject_cast<QToolButton*>(widget) || qobject_cast<QMenuBar*>(widget))
-            WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboardContext);
+        else if (qobject_cast<QToolButton*>(widget) || qobject_cast<QMenuBar*>(widget) ||
+                 (m_wndStatusBar && (widget == m_wndStatusBar || m_wndStatusBar->isAncestorOf(widget))))
+            WinHelp(kHelpFileName, HELP_CONTEXT, kMenusAndBarsContext);
         else
             WinHelp(kHelpFileName, HELP_FINDER, 0);
         return true;
