@@ -58,6 +58,8 @@ private slots:
     void exitCommandWritesDefaultsAndReturnsZero();
     void quitAfterGameReturnsOneAndKeepsHallOfFame();
     void sigtermSavesLikeExit();
+    void missingConfigFolderIsMade();
+    void unwritableConfigFolderIsSilent();
 };
 
 void TestApp::windowForScreen_data()
@@ -125,6 +127,25 @@ void TestApp::sigtermSavesLikeExit()
     const QString ini = ReadFile(config.filePath("Duvo32.ini"));
     QVERIFY2(ini.contains("[Standard Options]\nCheat Enable=0\nGame type=0\n"), qPrintable(ini));
     QCOMPARE(ini.count('='), 34);
+}
+
+void TestApp::missingConfigFolderIsMade()
+{
+    QTemporaryDir home;
+    const QString config = home.filePath("fresh/.config");
+    QCOMPARE(Start("exit", config).exitCode, 0);
+    QCOMPARE(ReadFile(config + "/Duvo32.ini").count('='), 34);
+}
+
+void TestApp::unwritableConfigFolderIsSilent()
+{
+    // A plain file where the folder should be: nothing can be saved there.
+    QTemporaryDir home;
+    WriteFile(home.filePath("blocked"), "not a folder");
+    const Run run = Start("geometry", home.filePath("blocked"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.output.contains("fits=1"));
+    QCOMPARE(ReadFile(home.filePath("blocked")), QString("not a folder"));
 }
 
 QTEST_GUILESS_MAIN(TestApp)
