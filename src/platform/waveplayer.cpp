@@ -61,6 +61,15 @@ WavePlayer::~WavePlayer()
 
 bool WavePlayer::OpenDevice()
 {
+    // A device whose server went away (a restarted sound server) plays into
+    // nothing, and the driver's connection is gone with it: start the audio
+    // side of SDL afresh. The chunks keep their format and stay valid.
+    if (deviceOpen && DeviceLost()) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        deviceOpen = false;
+        sdlAudioStarted = false;
+    }
     if (deviceOpen)
         return true;
     if (!sdlAudioStarted) {
@@ -78,6 +87,18 @@ bool WavePlayer::OpenDevice()
     Mix_ReserveChannels(kMixerChannels);
     deviceOpen = true;
     return true;
+}
+
+bool WavePlayer::DeviceLost()
+{
+    // SDL posts a removal only for a device that is open, and only ours is.
+    bool lost = false;
+    SDL_Event events[8];
+    int count;
+    while ((count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED)) > 0)
+        for (int i = 0; i < count; ++i)
+            lost = lost || (events[i].type == SDL_AUDIODEVICEREMOVED && events[i].adevice.iscapture == 0);
+    return lost;
 }
 
 uint16_t WavePlayer::NextFreeHandle() const
@@ -122,7 +143,7 @@ uint16_t WavePlayer::OpenMemory(const std::vector<uint8_t>& waveFile)
 bool WavePlayer::Play(uint16_t handle, WaveChannel channel)
 {
     const auto found = chunks.find(handle);
-    if (found == chunks.end())
+    if (found == chunks.end() || !OpenDevice())
         return false;
     return Mix_PlayChannel(MixerChannel(channel), found->second, 0) >= 0;
 }

@@ -15,6 +15,7 @@ enum class WaveChannel { Event, Beep };
 // The program's one audio device and the sounds opened on it. The device is
 // opened at the first Open and kept; when it cannot be opened, Open fails and
 // the next Open tries again, so a machine without sound is silent, never stuck.
+// A device lost with its sound server is replaced at the next Open or Play.
 // All calls come from the GUI thread.
 class WavePlayer {
 public:
@@ -42,6 +43,7 @@ private:
     ~WavePlayer();
 
     bool OpenDevice();
+    bool DeviceLost();
     uint16_t NextFreeHandle() const;
     uint16_t Keep(Mix_Chunk* chunk);
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -223,6 +224,7 @@ private slots:
     void beepsAreHeard();
     void beepsDoNotCutTheEventSound();
     void startLatency();
+    void soundReturnsAfterTheServerRestarts();
 
 private:
     QString Wave(const QString& name, const ToneWave& tone);
@@ -230,7 +232,8 @@ private:
     double SoxRms(const std::vector<int16_t>& samples);
 
     QTemporaryDir dir;
-    MonitorRecorder recorder;
+    std::unique_ptr<MonitorRecorder> recorder = std::make_unique<MonitorRecorder>();
+    MonitorRecorder& Recorder() { return *recorder; }
     QString long440;   // 3 s at 440 Hz
     QString short1000; // 0.4 s at 1000 Hz
 };
@@ -269,10 +272,10 @@ void TestSound::initTestCase()
     short1000 = Wave("short1000.wav", {44100, 16, 2, 1000.0, 0.4, 0.5});
     QVERIFY(!long440.isEmpty() && !short1000.isEmpty());
     QString error;
-    QVERIFY2(recorder.Start(QString::fromLocal8Bit(sink), &error), qPrintable(error));
+    QVERIFY2(Recorder().Start(QString::fromLocal8Bit(sink), &error), qPrintable(error));
 }
 
-void TestSound::cleanupTestCase() { recorder.Stop(); }
+void TestSound::cleanupTestCase() { Recorder().Stop(); }
 
 void TestSound::cleanup()
 {
@@ -287,12 +290,12 @@ void TestSound::cleanup()
 void TestSound::firstSoundIsHeard()
 {
     const QString path = Wave("first.wav", {44100, 16, 1, 600.0, 0.5, 0.5});
-    const qint64 call = recorder.Now();
+    const qint64 call = Recorder().Now();
     PlaySoundFile(path.toStdString());
-    const qint64 returned = recorder.Now();
+    const qint64 returned = Recorder().Now();
     QVERIFY(soundDeviceId != 0);
 
-    const Recording rec = recorder.Between(call - 300 * kMs, call + 1500 * kMs);
+    const Recording rec = Recorder().Between(call - 300 * kMs, call + 1500 * kMs);
     const double before = SoxRms(rec.Slice(call - 300 * kMs, call));
     QVERIFY2(before >= 0 && before < kSilentRms, qPrintable(QString("RMS %1 before the call").arg(before)));
     const double rms = SoxRms(rec.samples);
@@ -336,11 +339,11 @@ void TestSound::waveFormatsPlay()
         QCOMPARE(QProcess::execute("sox", {path, "-e", encoding, coded}), 0);
         path = coded;
     }
-    const qint64 call = recorder.Now();
+    const qint64 call = Recorder().Now();
     PlaySoundFile(path.toStdString());
     QVERIFY(soundDeviceId != 0);
 
-    const Recording rec = recorder.Between(call, call + 1600 * kMs);
+    const Recording rec = Recorder().Between(call, call + 1600 * kMs);
     const double rms = SoxRms(rec.samples);
     QVERIFY2(rms > kHeardRms, qPrintable(QString("RMS %1").arg(rms)));
     const double seconds = SecondsAbove(ToneLevels(rec.samples, frequency), kTonePresent);
@@ -357,7 +360,7 @@ void TestSound::waveFormatsPlay()
 // the second starts and does not come back after it.
 void TestSound::secondSoundCutsOffTheFirst()
 {
-    const qint64 first = recorder.Now();
+    const qint64 first = Recorder().Now();
     PlaySoundFile(long440.toStdString());
     const uint16_t firstId = soundDeviceId;
     QVERIFY(firstId != 0);
@@ -365,7 +368,7 @@ void TestSound::secondSoundCutsOffTheFirst()
     PlaySoundFile(short1000.toStdString());
     QVERIFY(soundDeviceId != 0);
 
-    const Recording rec = recorder.Between(first - 200 * kMs, first + 3600 * kMs);
+    const Recording rec = Recorder().Between(first - 200 * kMs, first + 3600 * kMs);
     const std::vector<double> low = ToneLevels(rec.samples, 440.0);
     const std::vector<double> high = ToneLevels(rec.samples, 1000.0);
     const std::vector<double> rms = WindowRms(rec.samples);
@@ -415,17 +418,17 @@ void TestSound::unplayablePathIsSilence()
 {
     QFETCH(QString, path);
     QFETCH(bool, held);
-    const qint64 start = recorder.Now();
+    const qint64 start = Recorder().Now();
     if (held) {
         PlaySoundFile(long440.toStdString());
         QVERIFY(soundDeviceId != 0);
         QTest::qWait(500);
     }
-    const qint64 call = recorder.Now();
+    const qint64 call = Recorder().Now();
     PlaySoundFile(path.toStdString());
     QCOMPARE(soundDeviceId, uint16_t(0));
 
-    const Recording rec = recorder.Between(start - 100 * kMs, call + 1200 * kMs);
+    const Recording rec = Recorder().Between(start - 100 * kMs, call + 1200 * kMs);
     if (held)
         QVERIFY2(SecondsAbove(ToneLevels(rec.Slice(start, call), 440.0), kTonePresent) > 0.2,
                  "the held sound was not heard");
@@ -443,12 +446,12 @@ void TestSound::failedCloseSkipsTheNewSound()
     QVERIFY(player.Close(stale));
     soundDeviceId = stale;
 
-    const qint64 call = recorder.Now();
+    const qint64 call = Recorder().Now();
     PlaySoundFile(short1000.toStdString());
     QCOMPARE(soundDeviceId, stale);
     PlaySoundFile(long440.toStdString());
     QCOMPARE(soundDeviceId, stale);
-    const double rms = SoxRms(recorder.Between(call, call + 1200 * kMs).samples);
+    const double rms = SoxRms(Recorder().Between(call, call + 1200 * kMs).samples);
     QVERIFY2(rms >= 0 && rms < kSilentRms, qPrintable(QString("RMS %1").arg(rms)));
 }
 
@@ -464,10 +467,10 @@ void TestSound::beepsAreHeard()
 {
     QFETCH(unsigned, type);
     for (int round = 0; round < 2; ++round) {  // the tone is made once and reused
-        const qint64 call = recorder.Now();
+        const qint64 call = Recorder().Now();
         MessageBeep(type);
         QCOMPARE(soundDeviceId, uint16_t(0));
-        const Recording rec = recorder.Between(call, call + 900 * kMs);
+        const Recording rec = Recorder().Between(call, call + 900 * kMs);
         const double rms = SoxRms(rec.samples);
         QVERIFY2(rms > 0.01, qPrintable(QString("round %1: RMS %2").arg(round).arg(rms)));
         const double seconds = SecondsAbove(WindowRms(rec.samples), 0.02);
@@ -480,7 +483,7 @@ void TestSound::beepsAreHeard()
 void TestSound::beepsDoNotCutTheEventSound()
 {
     const QString tone = Wave("beepbed.wav", {44100, 16, 1, 440.0, 1.5, 0.5});
-    const qint64 start = recorder.Now();
+    const qint64 start = Recorder().Now();
     PlaySoundFile(tone.toStdString());
     const uint16_t id = soundDeviceId;
     QVERIFY(id != 0);
@@ -490,7 +493,7 @@ void TestSound::beepsDoNotCutTheEventSound()
     MessageBeep(MB_ICONWARNING);
     QCOMPARE(soundDeviceId, id);
 
-    const Recording rec = recorder.Between(start - 100 * kMs, start + 2400 * kMs);
+    const Recording rec = Recorder().Between(start - 100 * kMs, start + 2400 * kMs);
     const std::vector<double> low = ToneLevels(rec.samples, 440.0);
     const std::vector<double> rms = WindowRms(rec.samples);
     const double lowSeconds = SecondsAbove(low, kTonePresent);
@@ -521,11 +524,11 @@ void TestSound::startLatency()
     std::vector<double> latencies;
     std::vector<double> calls;
     for (int i = 0; i < 6; ++i) {
-        const qint64 call = recorder.Now();
+        const qint64 call = Recorder().Now();
         PlaySoundFile(click.toStdString());
-        calls.push_back(double(recorder.Now() - call) / kMs);
+        calls.push_back(double(Recorder().Now() - call) / kMs);
         QVERIFY(soundDeviceId != 0);
-        const Recording rec = recorder.Between(call - 100 * kMs, call + 700 * kMs);
+        const Recording rec = Recorder().Between(call - 100 * kMs, call + 700 * kMs);
         const int before = int(rec.IndexOf(call));
         QVERIFY2(Onset({rec.samples.begin(), rec.samples.begin() + before}) < 0, "sound before the call");
         const int onset = Onset(rec.samples);
@@ -538,6 +541,38 @@ void TestSound::startLatency()
           latencies.size(), latencies.front(), latencies[latencies.size() / 2], latencies.back());
     qInfo("PlaySoundFile call: min %.2f ms, median %.2f ms, max %.2f ms", calls.front(), calls[calls.size() / 2],
           calls.back());
+}
+
+// The sound server stops and starts again while the program runs: sounds are
+// silent while it is away and heard once it is back, without a restart.
+void TestSound::soundReturnsAfterTheServerRestarts()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString sink = QString::fromLocal8Bit(qgetenv("DUVO_TEST_SINK"));
+    PlaySoundFile(short1000.toStdString());
+    QVERIFY(soundDeviceId != 0);
+    QTest::qWait(600);
+
+    Recorder().Stop();
+    QCOMPARE(QProcess::execute("sh", {DUVO_PULSE_SCRIPTS "/pulse-stop.sh", runtime}), 0);
+    QTest::qWait(500);
+    PlaySoundFile(short1000.toStdString());  // the device is found lost here
+    QCOMPARE(soundDeviceId, uint16_t(0));
+    MessageBeep(kSimpleBeep);
+
+    QCOMPARE(QProcess::execute("sh", {DUVO_PULSE_SCRIPTS "/pulse-start.sh", runtime, sink}), 0);
+    recorder = std::make_unique<MonitorRecorder>();
+    QString error;
+    QVERIFY2(Recorder().Start(sink, &error), qPrintable(error));
+    for (const unsigned beep : {0u, 1u}) {
+        const qint64 call = Recorder().Now();
+        if (beep)
+            MessageBeep(kSimpleBeep);
+        else
+            PlaySoundFile(short1000.toStdString());
+        const double rms = SoxRms(Recorder().Between(call, call + 900 * kMs).samples);
+        QVERIFY2(rms > 0.01, qPrintable(QString("%1: RMS %2").arg(beep ? "beep" : "sound").arg(rms)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSound)
