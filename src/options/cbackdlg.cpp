@@ -283,8 +283,11 @@ void CBackDlg::ShowLoadError()
 
 void CBackDlg::SetCheckText(const std::string& path)
 {
-    if (QAbstractButton* box = Template().Button(kFromFileCheck))
-        box->setText(path.empty() ? QString::fromLatin1(kNoFileSelected) : ButtonText(path));
+    QAbstractButton* box = Template().Button(kFromFileCheck);
+    if (!box)
+        return;
+    box->setText(path.empty() ? QString::fromLatin1(kNoFileSelected) : ButtonText(path));
+    box->setToolTip(QString::fromStdString(path));  // a long path is cut off at the box's edge
 }
 
 void CBackDlg::UpdateSelectionMark(int32_t oldLeft, int32_t oldTop, int32_t oldRight, int32_t oldBottom,

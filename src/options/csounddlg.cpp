@@ -83,6 +83,8 @@ void CSoundDlg::ShowCaption(SoundEvent e)
     // A button shows "&" as a mnemonic; a path must show as it is.
     const QString text = path.empty() ? QString::fromLatin1(kNoFileSelected)
                                       : QString::fromStdString(path).replace(u'&', QStringLiteral("&&"));
-    if (QAbstractButton* box = Template().Button(EnableCheck(e)))
+    if (QAbstractButton* box = Template().Button(EnableCheck(e))) {
         box->setText(text);
+        box->setToolTip(QString::fromStdString(path));  // a long path is cut off at the box's edge
+    }
 }

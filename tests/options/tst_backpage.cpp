@@ -1,4 +1,5 @@
 // The Select Deck page on the real sheet: the marks as drawn, choosing backs, bitmap files, Apply and Cancel.
+#include <QPainter>
 #include <QtTest>
 
 #include "optionsfixture.h"
@@ -140,6 +141,7 @@ void ClickAt(COptionsSheet& sheet, QWidget& page, QPoint point)
     QTest::mouseClick(sheet.windowHandle(), Qt::LeftButton, {}, page.mapTo(&sheet, point));
 }
 
+// Cell `cell` of the board as the screen shows it, in device pixels.
 QImage BoardCell(CMainFrame& frame, int cell)
 {
     QApplication::processEvents();
@@ -147,17 +149,30 @@ QImage BoardCell(CMainFrame& frame, int cell)
     const qreal dpr = image.devicePixelRatio();
     image.setDevicePixelRatio(1);
     const CellRect& r = frame.GameBoard().cellRect[cell];
-    return image.copy(QRect(qRound(r.left * dpr), qRound(r.top * dpr), qRound(kCardWidth * dpr),
-                            qRound(kCardHeight * dpr)))
-        .scaled(kCardWidth, kCardHeight);
+    QImage copy = image.copy(QRect(qRound(r.left * dpr), qRound(r.top * dpr), qRound(kCardWidth * dpr),
+                                   qRound(kCardHeight * dpr)));
+    copy.setDevicePixelRatio(dpr);
+    return copy;
 }
 
 bool BoardShowsBack(CMainFrame& frame, int number)
 {
-    return SamePicture(BoardCell(frame, 0), PictureOnBoard(number, ColorFromColorRef(gameSettings.windowColor).rgb()));
+    const QImage cell = BoardCell(frame, 0);
+    const qreal dpr = cell.devicePixelRatio();
+    QImage expected(cell.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(dpr);
+    expected.fill(ColorFromColorRef(gameSettings.windowColor));
+    QPainter painter(&expected);
+    painter.drawPixmap(0, 0, ResourcePicture(number, dpr));
+    painter.end();
+    return SamePicture(cell, expected);
 }
 
-QRgb BoardCentre(CMainFrame& frame) { return BoardCell(frame, 0).pixel(35, 48) & 0xFFFFFF; }
+QRgb BoardCentre(CMainFrame& frame)
+{
+    const QImage cell = BoardCell(frame, 0);
+    return cell.pixel(cell.width() / 2, cell.height() / 2) & 0xFFFFFF;
+}
 
 QString CheckText(CBackDlg& page) { return page.Template().Text(kFromFile); }
 bool Checked(CBackDlg& page) { return page.Template().IsChecked(kFromFile); }
