@@ -429,6 +429,7 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
         QCOMPARE(gameSettings.backFile, file.toStdString());
         QCOMPARE(CheckText(page), file);
         // Loaded, but the standard back stays in use until the box is checked.
+        QVERIFY(!QApplication::overrideCursor());  // the wait cursor is gone again
         QCOMPARE(backDib->GetWidth(), 6);
         QCOMPARE(backPalette->EntryCount(), 2);
         QCOMPARE(gameSettings.backFromFile, 0);

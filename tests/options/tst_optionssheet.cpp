@@ -362,17 +362,18 @@ void TestOptionsSheet::eachControlWritesItsField_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("field");  // index into RuleFields order
     QTest::addColumn<int>("expected");
-    QTest::newRow("Match Suite") << kMatchSuit << 0 << 2;
-    QTest::newRow("Match Value") << kMatchValue << 0 << 1;
-    QTest::newRow("8 cards") << 8 << 1 << 8;
-    QTest::newRow("40 cards") << 40 << 1 << 40;
-    QTest::newRow("Timed Game on") << kTimedGame << 4 << 1;
-    QTest::newRow("Timer Beep on") << kTimerBeep << 5 << 1;
-    QTest::newRow("Cheat off") << kCheat << 3 << 0;
-    QTest::newRow("Enable on") << kShuffleEnable << 6 << 1;
-    QTest::newRow("Invisible on") << kInvisible << 7 << 1;
-    QTest::newRow("Mix Matched on") << kMixMatched << 8 << 1;
-    QTest::newRow("Warn on") << kShuffleWarn << 9 << 1;
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("Match Suite") << kMatchSuit << 0 << 2 << true;
+    QTest::newRow("Match Value") << kMatchValue << 0 << 1 << true;
+    QTest::newRow("8 cards") << 8 << 1 << 8 << true;
+    QTest::newRow("40 cards") << 40 << 1 << 40 << true;
+    QTest::newRow("Timed Game on") << kTimedGame << 4 << 1 << false;
+    QTest::newRow("Timer Beep on") << kTimerBeep << 5 << 1 << false;
+    QTest::newRow("Cheat off") << kCheat << 3 << 0 << false;
+    QTest::newRow("Enable on") << kShuffleEnable << 6 << 1 << false;
+    QTest::newRow("Invisible on") << kInvisible << 7 << 1 << false;
+    QTest::newRow("Mix Matched on") << kMixMatched << 8 << 1 << false;
+    QTest::newRow("Warn on") << kShuffleWarn << 9 << 1 << false;
 }
 
 void TestOptionsSheet::eachControlWritesItsField()
@@ -380,7 +381,9 @@ void TestOptionsSheet::eachControlWritesItsField()
     QFETCH(int, id);
     QFETCH(int, field);
     QFETCH(int, expected);
+    QFETCH(bool, newGame);
     gameSettings.randomShuffle = id == kShuffleWarn ? 1 : 0;  // so that Warn is enabled
+    frame->State().score = kNoNewGameMarker;
     int32_t value = -1;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), id));
@@ -392,6 +395,7 @@ void TestOptionsSheet::eachControlWritesItsField()
         ClickOk(sheet);
     }));
     QCOMPARE(value, int32_t(expected));
+    QCOMPARE(frame->State().score != kNoNewGameMarker, newGame);
 }
 
 void TestOptionsSheet::whatMarksModified_data()
