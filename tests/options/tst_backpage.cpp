@@ -283,6 +283,17 @@ void TestBackPage::fileBackInUseOnOpen()
         }
         QVERIFY(Checked(page));
         QCOMPARE(CheckText(page), file);
+
+        // Choosing another back marks it; the old standard back was never marked, so it gets no frame.
+        ClickAt(sheet, page, PictureCenter(page, 0));
+        QCOMPARE(gameSettings.backFromFile, 0);
+        QCOMPARE(gameSettings.standardBack, 53);
+        QVERIFY(!Checked(page));
+        const QImage after = PageImage(page);
+        QVERIFY(Look(page, after, 0).selectedLook);
+        QCOMPARE(Look(page, after, 0).frame, kRed & 0xFFFFFF);
+        QVERIFY(!Look(page, after, 4).selectedLook);
+        QCOMPARE(Look(page, after, 4).frame, 0u);
         ClickCancel(sheet);
     }));
 }
