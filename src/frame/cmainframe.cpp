@@ -143,6 +143,9 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar->setFloatable(false);
     m_wndToolBar->setIconSize(QSize(kToolbarPictureWidth, kToolbarPictureHeight));
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The bars lie over the board: they paint their own face so their text and buttons
+    // read against the desktop's palette, whatever colour the player gave the board.
+    m_wndToolBar->setAutoFillBackground(true);
     for (const ToolbarItem& item : MainToolbar()) {
         if (item.id == 0) {
             m_wndToolBar->addSeparator();
@@ -167,6 +170,7 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar = new QStatusBar(client);
     m_wndStatusBar->setObjectName("statusbar");
     m_wndStatusBar->setSizeGripEnabled(false);
+    m_wndStatusBar->setAutoFillBackground(true);
     const QFontMetrics metrics(m_wndStatusBar->font());
     for (int indicator : StatusIndicators()) {
         auto* pane = new QLabel(m_wndStatusBar);
