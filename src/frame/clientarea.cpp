@@ -25,21 +25,43 @@ void ClientArea::paintEvent(QPaintEvent* event)
 // back here wherever the pointer is, as with the original's capture.
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        held |= Qt::LeftButton;
         frame.OnLButtonDown(event->position().toPoint());
-    else if (event->button() == Qt::RightButton)
+    } else if (event->button() == Qt::RightButton) {
+        held |= Qt::RightButton;
         frame.OnRButtonDown(event->position().toPoint());
+    }
 }
 
 // The window class takes no double clicks: a second press is a press.
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
+// A release whose press was already released by CancelMode is not handled twice.
 void ClientArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    const Qt::MouseButton button = event->button();
+    if ((button != Qt::LeftButton && button != Qt::RightButton) || !(held & button))
+        return;
+    held &= ~button;
+    if (button == Qt::LeftButton)
         frame.OnLButtonUp();
-    else if (event->button() == Qt::RightButton)
+    else
         frame.OnRButtonUp();
+}
+
+// The flag goes before the handler: a release may end the game and open a
+// message box, which blocks the window again.
+void ClientArea::CancelMode()
+{
+    if (held & Qt::LeftButton) {
+        held &= ~Qt::LeftButton;
+        frame.OnLButtonUp();
+    }
+    if (held & Qt::RightButton) {
+        held &= ~Qt::RightButton;
+        frame.OnRButtonUp();
+    }
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) { frame.LayoutBars(); }

@@ -11,6 +11,10 @@ class ClientArea : public QWidget {
 public:
     ClientArea(CMainFrame& frame, QWidget* parent);
 
+    // Releases the buttons held on the board, as when the mouse capture is
+    // cancelled: their real releases will not come back here.
+    void CancelMode();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -24,4 +28,5 @@ protected:
 
 private:
     CMainFrame& frame;
+    Qt::MouseButtons held;  // pressed here and not yet released
 };

@@ -123,6 +123,7 @@ private:
     void DrawCellOn(QPainter& painter, int row, int column);
     void DrawFileBack(QPainter& painter, int x, int y);
     void ShowCell(int row, int column);
+    void OnCommand(int id);
     void LeaveHelpMode();
     void OnViewToolbar();
     void OnViewStatusBar();
