@@ -76,7 +76,8 @@ int main(int argc, char* argv[])
     const std::string scenario = argc > 1 ? argv[1] : "exit";
     CGameApp app(argc, argv);
     // The player starts once the first paint has dealt the board.
-    auto* ready = new QTimer;
+    QTimer readyTimer;
+    QTimer* ready = &readyTimer;
     ready->setInterval(10);
     QObject::connect(ready, &QTimer::timeout, [&app, scenario, ready] {
         CMainFrame& frame = *app.m_pMainFrame;
