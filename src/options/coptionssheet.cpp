@@ -1,6 +1,8 @@
 // The options sheet: a property sheet whose Help button reaches the main window's help command.
 #include "coptionssheet.h"
 
+#include <QPointer>
+
 #include "cmainframe.h"
 #include "resourceids.h"
 
