@@ -27,6 +27,7 @@
 #include "sound.h"
 #include "stringtable.h"
 #include "toolbar.h"
+#include "toolbaricon.h"
 
 namespace {
 constexpr int kHowToPlayContext = 300;
@@ -76,7 +77,7 @@ void CMainFrame::PreCreateWindow()
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setStatusTip(CommandPrompt(item.id));
             const int id = item.id;
-            connect(action, &QAction::triggered, this, [this, id] { router.Dispatch(id); });
+            connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
             menuActions[id] = action;
         }
         // The framework refreshes a popup's items when it opens.
@@ -90,7 +91,7 @@ void CMainFrame::PreCreateWindow()
         auto* shortcut = new QShortcut(accelerator.key, this);
         shortcut->setContext(Qt::WindowShortcut);
         const int id = accelerator.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { router.Dispatch(id); });
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
     }
 }
 
@@ -143,6 +144,8 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar->setFloatable(false);
     m_wndToolBar->setIconSize(QSize(kToolbarPictureWidth, kToolbarPictureHeight));
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // A bar is a window of its own: its clicks never reach the board beneath.
+    m_wndToolBar->setAttribute(Qt::WA_NoMousePropagation);
     // The bars lie over the board: they paint their own face so their text and buttons
     // read against the desktop's palette, whatever colour the player gave the board.
     m_wndToolBar->setAutoFillBackground(true);
@@ -153,12 +156,9 @@ void CMainFrame::CreateToolBar()
             toolbarButtonIds.push_back(0);
             continue;
         }
-        QIcon icon;
-        for (qreal dpr : {1.0, 1.5, 2.0})
-            icon.addPixmap(ToolbarPicture(item.picture, dpr));
-        QAction* button = m_wndToolBar->addAction(icon, QString());
+        QAction* button = m_wndToolBar->addAction(QIcon(new ToolbarIconEngine(item.picture)), QString());
         const int position = int(toolbarButtons.size());
-        connect(button, &QAction::triggered, this, [this, position] { router.Dispatch(toolbarButtonIds[position]); });
+        connect(button, &QAction::triggered, this, [this, position] { OnCommand(toolbarButtonIds[position]); });
         toolbarButtons.push_back(button);
         toolbarButtonIds.push_back(0);
         SetToolbarButton(position, item.id, true);
@@ -170,6 +170,7 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar = new QStatusBar(client);
     m_wndStatusBar->setObjectName("statusbar");
     m_wndStatusBar->setSizeGripEnabled(false);
+    m_wndStatusBar->setAttribute(Qt::WA_NoMousePropagation);
     m_wndStatusBar->setAutoFillBackground(true);
     // Without a size grip the last pane would end on the window's edge, its border cut off.
     m_wndStatusBar->setContentsMargins(0, 0, 2, 0);
@@ -352,6 +353,10 @@ bool CMainFrame::event(QEvent* event)
         ShowMessagePane(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // A dialog or another window takes the mouse: a button held on the board
+    // is released there now, since its release will not come back here.
+    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) && client)
+        client->CancelMode();
     return QMainWindow::event(event);
 }
 
@@ -435,9 +440,23 @@ void CMainFrame::OnHelpKeyboard() { WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboa
 void CMainFrame::OnHelpFinder() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
 void CMainFrame::OnHelp() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
 
+// Menu items, accelerators and toolbar buttons. In help mode a command is
+// not run: it opens the topic on commands and keys and ends help mode.
+void CMainFrame::OnCommand(int id)
+{
+    if (helpMode && id != ID_CONTEXT_HELP) {
+        LeaveHelpMode();
+        WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboardContext);
+        return;
+    }
+    router.Dispatch(id);
+}
+
 // Shift+F1: the next click on an object of the window opens its help.
 void CMainFrame::OnContextHelp()
 {
+    if (helpMode)
+        return;
     helpMode = true;
     QApplication::setOverrideCursor(Qt::WhatsThisCursor);
     ShowMessagePane(QString());
