@@ -1,0 +1,231 @@
+// The commands routed to the application object, on the real program started
+// in this process: About, Hall of Fame and Game Options from menu, toolbar and keys.
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <functional>
+
+#include "cgameapp.h"
+#include "clientarea.h"
+#include "cmainframe.h"
+#include "cpropertysheet.h"
+#include "gamesettings.h"
+#include "resourceids.h"
+
+namespace {
+void AnswerNextModal(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+QStringList LabelTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    return texts;
+}
+
+QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+QPoint CellCenter(CMainFrame& frame, int cell)
+{
+    const CellRect& r = frame.GameBoard().cellRect[cell];
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+}  // namespace
+
+class TestAppCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit TestAppCommands(CGameApp& app) : app(app) {}
+
+private slots:
+    void init();
+
+    void mainWindowTitleAndFrame();
+    void aboutFromMenuAndToolbar_data();
+    void aboutFromMenuAndToolbar();
+    void aboutStopsTheClockNotTheGame();
+    void hallOfFameFromMenu();
+    void gameOptionsFromF4AndToolbar_data();
+    void gameOptionsFromF4AndToolbar();
+    void heldCardJudgedWhenOptionsOpen();
+
+private:
+    CMainFrame& Frame() { return *app.m_pMainFrame; }
+    CGameApp& app;
+};
+
+void TestAppCommands::init()
+{
+    QVERIFY(app.m_pMainFrame);
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+}
+
+void TestAppCommands::mainWindowTitleAndFrame()
+{
+    QCOMPARE(Frame().windowTitle(), QString("Duvo32"));
+    QVERIFY(!(Frame().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(Frame().minimumSize(), Frame().maximumSize());
+    QVERIFY(!Frame().GameBoard().NeedsFirstDeal());
+}
+
+void TestAppCommands::aboutFromMenuAndToolbar_data()
+{
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("Help menu") << false;
+    QTest::newRow("toolbar button") << true;
+}
+
+void TestAppCommands::aboutFromMenuAndToolbar()
+{
+    QFETCH(bool, toolbar);
+    QString title;
+    QStringList labels;
+    AnswerNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        labels = LabelTexts(modal);
+        QPushButton* ok = ButtonNamed(modal, "OK");
+        QVERIFY(ok);
+        ok->click();
+    });
+    if (toolbar)
+        QTest::mouseClick(Frame().ToolBar()->widgetForAction(Frame().ToolbarButton(15)), Qt::LeftButton);
+    else
+        Frame().MenuAction(ID_APP_ABOUT)->trigger();
+    QCOMPARE(title, QString("About Duvo32"));
+    QCOMPARE(labels, QStringList{"Duvo32 Version 3.0"});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestAppCommands::aboutStopsTheClockNotTheGame()
+{
+    if (!gameSettings.timerEnabled)
+        QTest::keyClick(&Frame(), Qt::Key_F5);
+    QVERIFY(Frame().ClockRunning());
+    QTest::mouseClick(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), 0));
+    const int start = Frame().State().score;
+    QVERIFY(QTest::qWaitFor([&] { return Frame().State().score < start; }, 5000));
+    int during = -1;
+    int pausedDuring = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        const int before = Frame().State().score;
+        QTest::qWait(2600);
+        during = before - Frame().State().score;
+        pausedDuring = Frame().State().gamePaused;
+        ButtonNamed(modal, "OK")->click();
+    });
+    Frame().MenuAction(ID_APP_ABOUT)->trigger();
+    QCOMPARE(during, 0);
+    QCOMPARE(pausedDuring, 0);
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&Frame(), Qt::Key_F5);  // timer off again, a new game
+    QCOMPARE(gameSettings.timerEnabled, 0);
+}
+
+void TestAppCommands::hallOfFameFromMenu()
+{
+    gameSettings.hallOfFame[0] = {"Ann", 2000};
+    gameSettings.hallOfFame[1] = {"Bob", 850};
+    QString title;
+    QStringList labels;
+    AnswerNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        labels = LabelTexts(modal);
+        QPushButton* ok = ButtonNamed(modal, "OK");
+        QVERIFY(ok);
+        ok->click();
+    });
+    Frame().MenuAction(ID_GAME_HALL_OF_FAME)->trigger();
+    QCOMPARE(title, QString("Duvo32 - Hall of Fame"));
+    QVERIFY2(labels.contains("Ann  :  2000"), qPrintable(labels.join('|')));
+    QVERIFY2(labels.contains("Bob  :  850"), qPrintable(labels.join('|')));
+}
+
+void TestAppCommands::gameOptionsFromF4AndToolbar_data()
+{
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("F4") << false;
+    QTest::newRow("toolbar button") << true;
+}
+
+void TestAppCommands::gameOptionsFromF4AndToolbar()
+{
+    QFETCH(bool, toolbar);
+    QString title;
+    AnswerNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        auto* sheet = dynamic_cast<CPropertySheet*>(modal);
+        QVERIFY(sheet);
+        sheet->CancelButton()->click();
+    });
+    if (toolbar)
+        QTest::mouseClick(Frame().ToolBar()->widgetForAction(Frame().ToolbarButton(5)), Qt::LeftButton);
+    else
+        QTest::keyClick(&Frame(), Qt::Key_F4);
+    QCOMPARE(title, QString("Duvo32 - Game Options"));
+}
+
+// F4 pressed while the second card of a pair is held down: the pair is
+// judged as the sheet takes the mouse, and play goes on after it.
+void TestAppCommands::heldCardJudgedWhenOptionsOpen()
+{
+    QTest::keyClick(&Frame(), Qt::Key_F2);
+    Board& board = Frame().GameBoard();
+    int a = 0, b = 1;
+    while (board.matchKey[board.CurrentGameType()][a] == board.matchKey[board.CurrentGameType()][b])
+        ++b;
+    const int score = Frame().State().score;
+    QTest::mouseClick(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), a));
+    QTest::mousePress(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
+    int upWhileOpen = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        upWhileOpen = board.faceUp[a] + board.faceUp[b];
+        dynamic_cast<CPropertySheet*>(modal)->CancelButton()->click();
+    });
+    QTest::keyClick(&Frame(), Qt::Key_F4);
+    QCOMPARE(upWhileOpen, 0);
+    QCOMPARE(Frame().State().score, score - 1);
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    QTest::mouseRelease(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
+    QCOMPARE(Frame().State().score, score - 1);
+    QTest::mouseClick(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
+    QCOMPARE(board.faceUp[b], 1);
+}
+
+int main(int argc, char** argv)
+{
+    CGameApp app(argc, argv);
+    if (!app.InitInstance())
+        return 2;
+    TestAppCommands test(app);
+    const int failures = QTest::qExec(&test, argc, argv);
+    app.ExitInstance(0);
+    return failures;
+}
+
+#include "tst_appcommands.moc"
