@@ -50,18 +50,23 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
         frame.OnRButtonUp();
 }
 
-// The flag goes before the handler: a release may end the game and open a
-// message box, which blocks the window again.
+// The handlers run once the event loop turns again: a release may end the
+// game and ask a question, which must not open while a dialog is being shown.
 void ClientArea::CancelMode()
 {
-    if (held & Qt::LeftButton) {
-        held &= ~Qt::LeftButton;
-        frame.OnLButtonUp();
-    }
-    if (held & Qt::RightButton) {
-        held &= ~Qt::RightButton;
-        frame.OnRButtonUp();
-    }
+    const Qt::MouseButtons released = held;
+    held = Qt::NoButton;
+    if (released == Qt::NoButton)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, released] {
+            if (released & Qt::LeftButton)
+                frame.OnLButtonUp();
+            if (released & Qt::RightButton)
+                frame.OnRButtonUp();
+        },
+        Qt::QueuedConnection);
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) { frame.LayoutBars(); }

@@ -2,6 +2,7 @@
 // in this process: About, Hall of Fame and Game Options from menu, toolbar and keys.
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -70,6 +71,7 @@ private slots:
     void gameOptionsFromF4AndToolbar_data();
     void gameOptionsFromF4AndToolbar();
     void heldCardJudgedWhenOptionsOpen();
+    void heldCardLosingAsksOverTheSheet();
 
 private:
     CMainFrame& Frame() { return *app.m_pMainFrame; }
@@ -215,6 +217,41 @@ void TestAppCommands::heldCardJudgedWhenOptionsOpen()
     QCOMPARE(Frame().State().score, score - 1);
     QTest::mouseClick(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
     QCOMPARE(board.faceUp[b], 1);
+}
+
+// The held pair that loses the game: the question comes over the open
+// sheet, Yes deals, and the sheet is still there to be closed.
+void TestAppCommands::heldCardLosingAsksOverTheSheet()
+{
+    QTest::keyClick(&Frame(), Qt::Key_F2);
+    Board& board = Frame().GameBoard();
+    int a = 0, b = 1;
+    while (board.matchKey[board.CurrentGameType()][a] == board.matchKey[board.CurrentGameType()][b])
+        ++b;
+    Frame().State().score = 1;
+    QTest::mouseClick(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), a));
+    QTest::mousePress(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
+    QStringList seen;
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            AnswerNextModal(answer);
+            box->button(QMessageBox::Yes)->click();
+        } else {
+            seen << modal->windowTitle();
+            dynamic_cast<CPropertySheet*>(modal)->CancelButton()->click();
+        }
+    };
+    AnswerNextModal(answer);
+    QTest::keyClick(&Frame(), Qt::Key_F4);
+    QCOMPARE(seen, (QStringList{"Sorry ... You Lost !!\nDo you want to play again ?\n(Answer no to quit)",
+                                "Duvo32 - Game Options"}));
+    QCOMPARE(Frame().State().score, 60);  // Yes dealt a new game
+    QCOMPARE(board.faceUp[a] + board.faceUp[b], 0);
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    QTest::mouseRelease(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
+    QCOMPARE(Frame().State().score, 60);
 }
 
 int main(int argc, char** argv)
