@@ -1,11 +1,64 @@
-// Screenshots of the real application at scales 1 and 2, in a light and a dark palette:
-// every picture is taken at the full resolution of its scale, and none shows clipped,
-// overlapping or unreadable text.
+// Screenshots of the real application at scales 1 and 2, in a light and a dark palette, on X11
+// and on Wayland: every picture is taken at the full resolution of its scale, and none shows
+// clipped, overlapping or unreadable text.
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+
+namespace {
+// A headless Wayland compositor whose output has the desktop's scale factor `scale`.
+class Compositor {
+public:
+    bool Start(int scale)
+    {
+        if (!runtime.isValid())
+            return false;
+        // The runtime folder must be the user's alone, or clients refuse it.
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile config(runtime.filePath("weston.ini"));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write("[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\n");
+        config.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.remove("DISPLAY");
+        weston.setProcessEnvironment(env);
+        weston.setProcessChannelMode(QProcess::MergedChannels);
+        weston.setStandardOutputFile(runtime.filePath("weston.log"));
+        weston.start(WESTON, {"--config=" + config.fileName(), "--backend=headless-backend.so",
+                              "--socket=" + Socket(), "--width=2560", "--height=2048",
+                              "--scale=" + QString::number(scale)});
+        if (!weston.waitForStarted())
+            return false;
+        QDeadlineTimer deadline(20000);
+        while (!QFile::exists(runtime.filePath(Socket())) && !deadline.hasExpired() &&
+               weston.state() == QProcess::Running)
+            QTest::qWait(50);
+        return QFile::exists(runtime.filePath(Socket()));
+    }
+    ~Compositor()
+    {
+        weston.terminate();
+        if (!weston.waitForFinished(5000))
+            weston.kill();
+    }
+    QString RuntimeDir() const { return runtime.path(); }
+    QString Log() const
+    {
+        QFile log(runtime.filePath("weston.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    static QString Socket() { return QStringLiteral("duvo-shots"); }
+
+private:
+    QTemporaryDir runtime;
+    QProcess weston;
+};
+}  // namespace
 
 class TestScreenshots : public QObject {
     Q_OBJECT
@@ -16,18 +69,22 @@ private slots:
 
 void TestScreenshots::shots_data()
 {
+    QTest::addColumn<QString>("session");
     QTest::addColumn<QString>("palette");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("windowColor");  // the board's colour in the settings, empty for the default
-    QTest::newRow("light 1x") << "light" << 1 << QString();
-    QTest::newRow("light 2x") << "light" << 2 << QString();
+    QTest::newRow("x11 light 1x") << "x11" << "light" << 1 << QString();
+    QTest::newRow("x11 light 2x") << "x11" << "light" << 2 << QString();
     // A player's dark green board under a dark desktop.
-    QTest::newRow("dark 1x") << "dark" << 1 << "2116128";
-    QTest::newRow("dark 2x") << "dark" << 2 << "2116128";
+    QTest::newRow("x11 dark 1x") << "x11" << "dark" << 1 << "2116128";
+    QTest::newRow("x11 dark 2x") << "x11" << "dark" << 2 << "2116128";
+    QTest::newRow("wayland light 1x") << "wayland" << "light" << 1 << QString();
+    QTest::newRow("wayland dark 2x") << "wayland" << "dark" << 2 << "2116128";
 }
 
 void TestScreenshots::shots()
 {
+    QFETCH(QString, session);
     QFETCH(QString, palette);
     QFETCH(int, scale);
     QFETCH(QString, windowColor);
@@ -38,12 +95,30 @@ void TestScreenshots::shots()
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(("[Deck]\nWindow Color=" + windowColor + "\n").toUtf8());
     }
-    const QString folder = QString(SHOTS_DIR) + "/" + palette;
+    // The X11 pictures are the documentation's.
+    const QString folder = QString(SHOTS_DIR) + "/" + (session == "x11" ? palette : session + "-" + palette);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", config.path());
     env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("QT_SCALE_FACTOR", QString::number(scale));
+    std::unique_ptr<Compositor> compositor;
+    if (session == "x11") {
+        // Qt's own scale factor, as a desktop's scaling setting sets it on X11.
+        env.insert("QT_SCALE_FACTOR", QString::number(scale));
+    } else {
+        if (QString(WESTON).isEmpty() || !QFile::exists(WESTON))
+            QSKIP("weston is not installed (scripts/deps.sh installs it)");
+        compositor = std::make_unique<Compositor>();
+        QVERIFY2(compositor->Start(scale), qPrintable("weston did not start:\n" + compositor->Log()));
+        // The scale comes from the compositor's output alone.
+        env.insert("QT_QPA_PLATFORM", "wayland");
+        env.insert("WAYLAND_DISPLAY", Compositor::Socket());
+        env.insert("XDG_RUNTIME_DIR", compositor->RuntimeDir());
+        env.remove("DISPLAY");
+        // Qt 6.4's Wayland input context dereferences the seat, and a headless
+        // compositor has none; a desktop session always does.
+        env.insert("QT_IM_MODULE", "compose");
+    }
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
