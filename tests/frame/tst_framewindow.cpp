@@ -77,6 +77,9 @@ private slots:
     void toolbarTooltipsAndPrompts_data();
     void toolbarTooltipsAndPrompts();
     void menuPrompts();
+    void hoverPromptsInMessagePane();
+    void toolbarClicks_data();
+    void toolbarClicks();
     void statusPanesSizedByTheirStrings();
     void hidingBarsKeepsBoardPixels();
     void rightClickOnBarsIsNoPeek();
@@ -244,6 +247,81 @@ void TestFrameWindow::menuPrompts()
         action->showStatusText(frame.get());
         QCOMPARE(frame->PaneText(ID_SEPARATOR), prompt);
     }
+}
+
+// The real pointer over a toolbar button and over an open menu's item.
+void TestFrameWindow::hoverPromptsInMessagePane()
+{
+    frame = MakeFrame();
+    QVERIFY(frame);
+    QWidget* clock = frame->ToolBar()->widgetForAction(frame->ToolbarButton(kClockButton));
+    QTest::mouseMove(clock, QPoint(5, 5));
+    QTRY_COMPARE(frame->PaneText(ID_SEPARATOR), QString("Toggle game timer (F5)"));
+    QTest::mouseMove(frame->Client(), CellCenter(*frame, 12));
+    QTRY_COMPARE(frame->PaneText(ID_SEPARATOR), QString("For Help, press F1"));
+
+    // Paused, the play button prompts for its new command.
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QWidget* play = frame->ToolBar()->widgetForAction(frame->ToolbarButton(kPlayButton));
+    QTest::mouseMove(play, QPoint(5, 5));
+    QTRY_COMPARE(frame->PaneText(ID_SEPARATOR), QString("Restart paused game (Shift+F3)"));
+    QCOMPARE(play->toolTip(), QString("Restart Game (Shift+F3)"));
+    QTest::mouseMove(frame->Client(), CellCenter(*frame, 12));
+    QTRY_COMPARE(frame->PaneText(ID_SEPARATOR), QString("For Help, press F1"));
+
+    // The Options menu opened from the menu bar, as the player does.
+    QAction* optionsPopup = frame->menuBar()->actions().at(1);
+    QMenu* options = optionsPopup->menu();
+    QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {}, frame->menuBar()->actionGeometry(optionsPopup).center());
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QTest::mouseMove(options, options->actionGeometry(frame->MenuAction(ID_OPTIONS_CHEAT)).center());
+    QTRY_COMPARE(frame->PaneText(ID_SEPARATOR), QString("Enable / Disable cheat mode (F7)"));
+    options->close();
+    QTRY_COMPARE(frame->PaneText(ID_SEPARATOR), QString("For Help, press F1"));
+}
+
+void TestFrameWindow::toolbarClicks_data()
+{
+    QTest::addColumn<QList<int>>("positions");  // clicked in turn
+    QTest::addColumn<int>("paused");
+    QTest::addColumn<int>("timer");
+    QTest::addColumn<int>("beep");
+    QTest::addColumn<bool>("newGame");  // by the last click
+    QTest::newRow("pause button pauses") << QList<int>{kPauseButton} << 1 << 0 << 0 << false;
+    QTest::newRow("play button resumes") << QList<int>{kPauseButton, kPlayButton} << 0 << 0 << 0 << false;
+    QTest::newRow("greyed play button") << QList<int>{kPlayButton} << 0 << 0 << 0 << false;
+    QTest::newRow("greyed pause button") << QList<int>{kPauseButton, kPauseButton} << 1 << 0 << 0 << false;
+    QTest::newRow("greyed speaker") << QList<int>{kSpeakerButton} << 0 << 0 << 0 << false;
+    QTest::newRow("clock turns timer on") << QList<int>{kClockButton} << 0 << 1 << 0 << true;
+    QTest::newRow("speaker turns beep on") << QList<int>{kClockButton, kSpeakerButton} << 0 << 1 << 1 << false;
+    QTest::newRow("crossed speaker turns beep off")
+        << QList<int>{kClockButton, kSpeakerButton, kCrossedSpeakerButton} << 0 << 1 << 0 << false;
+    QTest::newRow("crossed clock turns timer off")
+        << QList<int>{kClockButton, kCrossedClockButton} << 0 << 0 << 0 << true;
+    QTest::newRow("new game button while paused") << QList<int>{kPauseButton, 0} << 0 << 0 << 0 << true;
+}
+
+void TestFrameWindow::toolbarClicks()
+{
+    QFETCH(QList<int>, positions);
+    QFETCH(int, paused);
+    QFETCH(int, timer);
+    QFETCH(int, beep);
+    QFETCH(bool, newGame);
+    frame = MakeFrame();
+    QVERIFY(frame);
+    for (int i = 0; i < positions.size(); ++i) {
+        QApplication::processEvents();  // the toolbar lays out its shown buttons
+        if (i == positions.size() - 1)
+            frame->State().score = kMarker;
+        QWidget* button = frame->ToolBar()->widgetForAction(frame->ToolbarButton(positions[i]));
+        QVERIFY2(button && button->isVisible(), qPrintable(QString::number(positions[i])));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(frame->State().gamePaused, paused);
+    QCOMPARE(gameSettings.timerEnabled, timer);
+    QCOMPARE(gameSettings.timerBeep, beep);
+    QCOMPARE(frame->State().score != kMarker, newGame);
 }
 
 void TestFrameWindow::statusPanesSizedByTheirStrings()
