@@ -107,8 +107,10 @@ void Inspect(const QString& shot, QWidget* window, const QImage& picture)
         const QRect r(w->mapTo(window, local.topLeft()), local.size());
         return QRect(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr), qRound(r.height() * dpr));
     };
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->window() != window)
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (w != window && (!w->isVisibleTo(window) || w->window() != window))
             continue;
         QString text;
         int needWidth = 0, needHeight = 0;
@@ -131,6 +133,10 @@ void Inspect(const QString& shot, QWidget* window, const QImage& picture)
             text = button->text();
             needWidth = metrics.horizontalAdvance(Plain(text)) + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin);
             needHeight = metrics.height();
+        } else if (qobject_cast<QTextBrowser*>(w)) {
+            text = "the help text";
+        } else if (qobject_cast<QMenu*>(w)) {
+            text = "the menu's items";
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             needWidth = metrics.horizontalAdvance(Plain(group->title())) + 2 * metrics.averageCharWidth();
             if (needWidth > w->width())
@@ -153,6 +159,8 @@ void Inspect(const QString& shot, QWidget* window, const QImage& picture)
                                   .arg(colours.text.name(), colours.background.name()));
         }
         // Siblings that share pixels, other than a frame around them.
+        if (w == window)
+            continue;
         for (QObject* other : w->parentWidget()->children()) {
             auto* sibling = qobject_cast<QWidget*>(other);
             if (!sibling || sibling == w || !sibling->isVisibleTo(window) || qobject_cast<QGroupBox*>(sibling))
@@ -401,16 +409,20 @@ int main(int argc, char* argv[])
         QApplication::setPalette(DarkPalette());
     }
 
-    auto* ready = new QTimer;
+    QTimer readyTimer;
+    QTimer* ready = &readyTimer;
     ready->setInterval(10);
     QObject::connect(ready, &QTimer::timeout, [&app, ready] {
         CMainFrame& frame = *app.m_pMainFrame;
         if (frame.GameBoard().NeedsFirstDeal() || !frame.isVisible())
             return;
         ready->stop();
-        frame.activateWindow();
-        if (!QTest::qWaitForWindowActive(&frame))
-            Problem("board", "the main window never becomes active");
+        // Wayland leaves activation to the compositor; X11 activates on request.
+        if (QGuiApplication::platformName() != "wayland") {
+            frame.activateWindow();
+            if (!QTest::qWaitForWindowActive(&frame))
+                Problem("board", "the main window never becomes active");
+        }
         gameSettings.hallOfFame = {{{"Margot", 7240}, {"Teodor", 6410}, {"Ines", 5920}, {"Kwame", 5150},
                                     {kAnonymous, 0}}};
         ShootBoard(frame);
