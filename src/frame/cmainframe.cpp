@@ -77,7 +77,13 @@ void CMainFrame::PreCreateWindow()
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setStatusTip(CommandPrompt(item.id));
             const int id = item.id;
-            connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+            connect(action, &QAction::triggered, this, [this, id, action] {
+                // Qt flips a checkable item as it triggers; the mark shows the
+                // program's flag, which only the command sets.
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                OnCommand(id);
+            });
             menuActions[id] = action;
         }
         // The framework refreshes a popup's items when it opens.

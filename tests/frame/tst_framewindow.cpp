@@ -77,6 +77,7 @@ private slots:
     void toolbarTooltipsAndPrompts_data();
     void toolbarTooltipsAndPrompts();
     void menuPrompts();
+    void menuCheckMarksShowFlags();
     void hoverPromptsInMessagePane();
     void toolbarClicks_data();
     void toolbarClicks();
@@ -247,6 +248,39 @@ void TestFrameWindow::menuPrompts()
         action->showStatusText(frame.get());
         QCOMPARE(frame->PaneText(ID_SEPARATOR), prompt);
     }
+}
+
+// Choosing a checked item from the menu: its mark shows the flag, also when
+// the command changes nothing.
+void TestFrameWindow::menuCheckMarksShowFlags()
+{
+    frame = MakeFrame();
+    QVERIFY(frame);
+    frame->MenuAction(ID_OPTIONS_TIMER_BEEP)->trigger();  // timer off: no effect
+    QCOMPARE(gameSettings.timerBeep, 0);
+    QVERIFY(!frame->MenuAction(ID_OPTIONS_TIMER_BEEP)->isChecked());
+    frame->MenuAction(ID_OPTIONS_CHEAT)->trigger();
+    QCOMPARE(gameSettings.cheatEnabled, 0);
+    QVERIFY(!frame->MenuAction(ID_OPTIONS_CHEAT)->isChecked());
+    frame->MenuAction(ID_GAME_PAUSE)->trigger();
+    QVERIFY(frame->MenuAction(ID_GAME_PAUSE)->isChecked());
+    frame->MenuAction(ID_GAME_PAUSE)->trigger();
+    QVERIFY(!frame->MenuAction(ID_GAME_PAUSE)->isChecked());
+    frame->MenuAction(ID_OPTIONS_TIMER)->trigger();
+    QVERIFY(frame->MenuAction(ID_OPTIONS_TIMER)->isChecked());
+    frame->MenuAction(ID_OPTIONS_TIMER_BEEP)->trigger();
+    QVERIFY(frame->MenuAction(ID_OPTIONS_TIMER_BEEP)->isChecked());
+    frame->MenuAction(ID_VIEW_TOOLBAR)->trigger();
+    QVERIFY(!frame->MenuAction(ID_VIEW_TOOLBAR)->isChecked());
+    frame->MenuAction(ID_VIEW_TOOLBAR)->trigger();
+    QVERIFY(frame->MenuAction(ID_VIEW_TOOLBAR)->isChecked());
+
+    // In help mode the item asks for help and its mark stays.
+    QTest::keyClick(frame.get(), Qt::Key_F1, Qt::ShiftModifier);
+    frame->MenuAction(ID_OPTIONS_CHEAT)->trigger();
+    QCOMPARE(gameSettings.cheatEnabled, 0);
+    QVERIFY(!frame->MenuAction(ID_OPTIONS_CHEAT)->isChecked());
+    QCOMPARE(HelpContext(), 200l);
 }
 
 // The real pointer over a toolbar button and over an open menu's item.
