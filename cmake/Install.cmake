@@ -57,8 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/duvo32/duvo32")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt needs a platform plugin to open a window at all; Wayland sessions get a
-# native one, others run through X11.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# native one, others run through X11. SDL2_mixer is loaded at the first sound,
+# so the library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # CPack puts the summary first and indents these lines; an empty line is a paragraph break.
 set(CPACK_PACKAGE_DESCRIPTION "Duvo32 deals 8 to 50 playing cards face down on a grid. Turn them over two
