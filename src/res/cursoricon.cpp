@@ -1,7 +1,12 @@
 // Cursor 261 (the pointing hand over the board) and icon 128 (a pair of cards).
 #include <algorithm>
+#include <iterator>
+#include <map>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "artwork.h"
 #include "pictures.h"
@@ -131,10 +136,64 @@ QImage RenderAppIcon(int size)
     return image;
 }
 
-QIcon AppIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
-    return icon;
-}
+namespace {
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Icon 128 drawn only at the sizes something asks for, so start-up renders
+// none of the large ones that no window shows.
+class AppIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return {};
+        // The smallest drawn size that covers the request, scaled down if it
+        // is not exact: what an icon of these bitmaps would give.
+        const int wanted = std::max(size.width(), size.height());
+        const int* drawn = std::find_if(std::begin(kIconSizes), std::end(kIconSizes), [wanted](int s) { return s >= wanted; });
+        const int side = drawn == std::end(kIconSizes) ? kIconSizes[std::size(kIconSizes) - 1] : *drawn;
+        QPixmap& cached = Cache()[side];
+        if (cached.isNull())
+            cached = QPixmap::fromImage(RenderAppIcon(side));
+        QPixmap result = side == wanted ? cached
+                                        : cached.scaled(size.boundedTo(QSize(side, side)), Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || !qApp)
+            return result;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, result, &option);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int largest = kIconSizes[std::size(kIconSizes) - 1];
+        return size.boundedTo(QSize(largest, largest));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : kIconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state));
+    }
+    QIconEngine* clone() const override { return new AppIconEngine; }
+    QString key() const override { return QStringLiteral("AppIconEngine"); }
+
+private:
+    // Shared by every copy of the icon; drawn pixmaps never change.
+    static std::map<int, QPixmap>& Cache()
+    {
+        static std::map<int, QPixmap> cache;
+        return cache;
+    }
+};
+
+}  // namespace
+
+QIcon AppIcon() { return QIcon(new AppIconEngine); }
