@@ -1,6 +1,8 @@
-// Storage and drawing of the back images.
+// Storage and drawing of the back images, and pictures blended over the window colour.
 #include "backimages.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 
 #include "pictures.h"
@@ -18,8 +20,29 @@ bool CBitmap::LoadBitmap(int picture)
     return true;
 }
 
-void CBitmap::Draw(QPainter& painter, int x, int y) const
+QPixmap PictureOnColor(int number, qreal dpr, const QColor& background)
 {
-    if (number != 0)
-        painter.drawPixmap(x, y, ResourcePicture(number, painter.device()->devicePixelRatioF()));
+    static QHash<quint64, QPixmap> cache;
+    static QRgb cachedBackground = 0;
+    if (background.rgb() != cachedBackground) {
+        cache.clear();
+        cachedBackground = background.rgb();
+    }
+    const quint64 key = (quint64(quint32(number)) << 32) | quint32(qRound(dpr * 1000));
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    const QPixmap picture = ResourcePicture(number, dpr);
+    QPixmap blended;
+    if (!picture.isNull()) {
+        QImage image(picture.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, picture);
+        painter.end();
+        blended = QPixmap::fromImage(image);
+    }
+    cache.insert(key, blended);
+    return blended;
 }

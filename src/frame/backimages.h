@@ -2,9 +2,16 @@
 // back read from a bitmap file with its palette.
 #pragma once
 
+#include <QColor>
+#include <QPixmap>
+
 class CDIB;
 class CBackPalette;
-class QPainter;
+
+// Resource picture `number` at `dpr` already blended over `background`: an
+// opaque copy that a paint blits without blending, and that leaves the same
+// pixels however often the cell is drawn. Cached for the last background.
+QPixmap PictureOnColor(int number, qreal dpr, const QColor& background);
 
 // A picture resource loaded by number, like the original's bitmap objects:
 // empty until loaded, and loading a new picture releases the previous one.
@@ -14,8 +21,6 @@ public:
     void DeleteObject() { number = 0; }
     bool IsEmpty() const { return number == 0; }
     int Number() const { return number; }
-    // Copies the 71 x 96 picture to (x, y) unscaled, at the painter's pixel ratio.
-    void Draw(QPainter& painter, int x, int y) const;
 
 private:
     int number = 0;

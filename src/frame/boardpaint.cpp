@@ -8,13 +8,22 @@
 #include "cmainframe.h"
 #include "commondialogs.h"
 #include "crtrandom.h"
-#include "pictures.h"
 #include "resourceids.h"
 
 namespace {
 QColor WindowColor() { return ColorFromColorRef(ColorRef(gameSettings.windowColor)); }
 
 int CellX(int column) { return 8 + 78 * column; }
+
+// Picture `number` over the window colour; a cell without a picture shows the window colour.
+void DrawPicture(QPainter& painter, int x, int y, int number)
+{
+    const QPixmap picture = PictureOnColor(number, painter.device()->devicePixelRatioF(), WindowColor());
+    if (picture.isNull())
+        painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
+    else
+        painter.drawPixmap(x, y, picture);
+}
 }  // namespace
 
 void CMainFrame::InvalidateBoard()
@@ -100,41 +109,38 @@ void CMainFrame::ShowCell(int row, int column)
     client->update(QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1));
 }
 
+// Every branch covers the whole cell, so a cell drawn again shows nothing of what it showed before.
 void CMainFrame::DrawCellOn(QPainter& painter, int row, int column)
 {
     const int x = CellX(column);
     const int y = board.state.topOffset + 100 * row;
     const int i = Board::CellNumber(row, column);
-    const qreal dpr = painter.device()->devicePixelRatioF();
 
     if (board.faceUp[i]) {
-        if (board.cellImage[i])
-            painter.drawPixmap(x, y, ResourcePicture(board.cellImage[i], dpr));
-        return;
-    }
-    if (gameSettings.invisibleBack) {
+        DrawPicture(painter, x, y, board.cellImage[i]);
+    } else if (gameSettings.invisibleBack) {
         painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
     } else if (gameSettings.mixMatched) {
         // A fresh random back at every draw, from the game's one generator.
         const int k = GameRandom().Rand() % 13;
         if (k < kStandardBackCount)
-            painter.drawPixmap(x, y, ResourcePicture(kFirstBackPicture + k, dpr));
+            DrawPicture(painter, x, y, kFirstBackPicture + k);
         else if (gameSettings.backFromFile)
             DrawFileBack(painter, x, y);
         else
-            painter.drawPixmap(x, y, ResourcePicture(kFirstBackPicture + kStandardBackCount - 1, dpr));
+            DrawPicture(painter, x, y, kFirstBackPicture + kStandardBackCount - 1);
     } else if (gameSettings.backFromFile) {
         DrawFileBack(painter, x, y);
     } else {
-        standardBackBitmap.Draw(painter, x, y);
+        DrawPicture(painter, x, y, standardBackBitmap.Number());
     }
 }
 
 // The file back stretched to the card, outlined in black on its outermost pixels.
 void CMainFrame::DrawFileBack(QPainter& painter, int x, int y)
 {
-    if (backDib)
-        backDib->Draw(painter, x, y, kCardWidth, kCardHeight);
+    if (!backDib || backDib->Draw(painter, x, y, kCardWidth, kCardHeight) == 0)
+        painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
     const QColor black(0, 0, 0);
     painter.fillRect(QRect(x, y, kCardWidth, 1), black);
     painter.fillRect(QRect(x, y + kCardHeight - 1, kCardWidth, 1), black);
