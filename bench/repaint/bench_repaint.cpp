@@ -1,0 +1,357 @@
+// Benchmark: repaints of the real main window's board at device pixel ratios 1 and 2, beside plain blits.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "backimages.h"
+#include "board.h"
+#include "cbackpalette.h"
+#include "cdib.h"
+#include "clientarea.h"
+#include "cmainframe.h"
+#include "gamesettings.h"
+#include "screenwidth.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+double Milliseconds(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void Put32(QByteArray& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// A bottom-up 24-bit bitmap of a colour gradient.
+bool WriteBitmap(const QString& path, int width, int height)
+{
+    const int stride = (width * 3 + 3) / 4 * 4;
+    QByteArray header("BM");
+    Put32(header, uint32_t(54 + qint64(stride) * height));
+    Put32(header, 0);
+    Put32(header, 54);
+    Put32(header, 40);
+    Put32(header, uint32_t(width));
+    Put32(header, uint32_t(height));
+    Put32(header, 1 | (24 << 16));
+    for (int i = 0; i < 6; ++i)
+        Put32(header, 0);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
+        return false;
+    QByteArray row(stride, '\0');
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = char(x * 255 / width);
+            row[3 * x + 1] = char(y * 255 / height);
+            row[3 * x + 2] = char((x + y) & 0xFF);
+        }
+        if (file.write(row) != row.size())
+            return false;
+    }
+    return true;
+}
+
+// A shown main window with a fresh 50-card deal on default settings, as the program makes it.
+std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettings&)>& setup = {})
+{
+    gameSettings = GameSettings();
+    gameSettings.cardCount = 50;
+    if (setup)
+        setup(gameSettings);
+    screenWidth = ScreenWidth();
+    delete backDib;
+    backDib = new CDIB;
+    delete backPalette;
+    backPalette = new CBackPalette;
+    auto frame = std::make_unique<CMainFrame>();
+    if (!frame->Create(QRect(30, 30, 800, 620)))
+        return nullptr;
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        return nullptr;
+    QApplication::processEvents();
+    return frame;
+}
+
+// Shows what the repaint left pending, as the event loop would.
+void Flush(QWidget& window) { QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest); }
+
+void FullRepaint(CMainFrame& frame)
+{
+    frame.InvalidateBoard();
+    frame.Client()->repaint();
+}
+
+// The floor: a widget of the client area's size that fills itself and blits
+// 50 plain card-sized pixmaps where the cards lie. Through a surface, it
+// does that into a pixmap and copies the pixmap to the window, as the board
+// does: what that copy costs, for the record.
+class PlainBoard : public QWidget {
+public:
+    PlainBoard(QSize size, qreal dpr, bool throughSurface)
+        : card(QSize(kCardWidth, kCardHeight) * dpr), throughSurface(throughSurface)
+    {
+        card.setDevicePixelRatio(dpr);
+        card.fill(QColor(0, 0, 128));
+        if (throughSurface) {
+            surface = QPixmap(size * dpr);
+            surface.setDevicePixelRatio(dpr);
+        }
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (!throughSurface) {
+            Paint(painter);
+            return;
+        }
+        {
+            QPainter onSurface(&surface);
+            Paint(onSurface);
+        }
+        painter.drawPixmap(0, 0, surface);
+    }
+
+private:
+    void Paint(QPainter& painter)
+    {
+        painter.fillRect(rect(), QColor(128, 128, 128));
+        for (int row = 0; row < kMaxRows; ++row)
+            for (int column = 0; column < kMaxColumns; ++column)
+                painter.drawPixmap(8 + 78 * column, 40 + 100 * row, card);
+    }
+
+    QPixmap card, surface;
+    bool throughSurface;
+};
+
+QPoint CellCentre(CMainFrame& frame, int cell)
+{
+    const CellRect& r = frame.GameBoard().cellRect[cell];
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// Two unmatched cells in play that match under the current rule; {-1, -1} when none.
+std::pair<int, int> MatchingPair(CMainFrame& frame)
+{
+    Board& board = frame.GameBoard();
+    const int type = board.CurrentGameType();
+    std::vector<int> open;
+    for (int p = 0; p < board.CardsInPlay(); ++p) {
+        const int cell = Board::CellNumber(p / board.state.columns, p % board.state.columns);
+        if (!board.matched[cell])
+            open.push_back(cell);
+    }
+    for (size_t i = 0; i < open.size(); ++i)
+        for (size_t j = i + 1; j < open.size(); ++j)
+            if (board.matchKey[type][open[i]] == board.matchKey[type][open[j]])
+                return {open[i], open[j]};
+    return {-1, -1};
+}
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "bench_repaint: %s\n", what);
+    std::exit(1);
+}
+
+int RunAtRatio(int argc, char** argv, int dpr)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        Fail("no temporary folder");
+    // A 1024-pixel screen in logical pixels at the asked ratio.
+    const QString screen = dir.filePath("screen.json");
+    QFile config(screen);
+    if (!config.open(QIODevice::WriteOnly))
+        Fail("cannot write the screen file");
+    config.write(QString("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,\"logicalDpi\":96}]}\n")
+                     .arg(1024 * dpr)
+                     .arg(768 * dpr)
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toUtf8());
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(dpr));
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    QApplication app(argc, argv);
+
+    std::unique_ptr<CMainFrame> frame = MakeFrame();
+    if (!frame)
+        Fail("no main window");
+    ClientArea& client = *frame->Client();
+    if (client.devicePixelRatioF() != dpr)
+        Fail("the window is not at the asked pixel ratio");
+    PlainBoard plain(client.size(), dpr, false), plainSurface(client.size(), dpr, true);
+    for (PlainBoard* board : {&plain, &plainSurface}) {
+        board->show();
+        if (!QTest::qWaitForWindowExposed(board) || board->devicePixelRatioF() != dpr)
+            Fail("the floor window is not shown at the asked pixel ratio");
+    }
+
+    // A full repaint of 50 face-down cards against 50 plain blits.
+    FullRepaint(*frame);
+    plain.repaint();
+    std::vector<double> full, fullFloor, fullSurface;
+    for (int round = 0; round < 400; ++round) {
+        auto product = [&] { full.push_back(Milliseconds([&] { FullRepaint(*frame); })); };
+        auto floor = [&] {
+            fullFloor.push_back(Milliseconds([&] { plain.repaint(); }));
+            fullSurface.push_back(Milliseconds([&] { plainSurface.repaint(); }));
+        };
+        if (round % 2) {
+            floor();
+            product();
+        } else {
+            product();
+            floor();
+        }
+        Flush(*frame);
+    }
+    const double f = Median(full), ff = Median(fullFloor), fs = Median(fullSurface);
+    std::printf("dpr %d: full repaint of 50 cards %.3f ms, 50 plain blits %.3f ms, ratio %.2f (target <= 1.5)\n", dpr,
+                f, ff, f / ff);
+    std::printf("dpr %d:   the same blits through a surface copied to the window %.3f ms, ratio to that %.2f\n", dpr,
+                fs, f / fs);
+
+    // A press that turns a card, to its face shown; a release that matches a pair, to both cells erased.
+    std::vector<double> turn, match;
+    for (int pairs = 0; pairs < 200; ++pairs) {
+        if (frame->State().remaining <= 2) {
+            // The last pair would end the game; deal afresh instead.
+            frame->NewGame();
+            FullRepaint(*frame);
+        }
+        const auto [a, b] = MatchingPair(*frame);
+        if (a < 0)
+            Fail("no matching pair on the board");
+        turn.push_back(Milliseconds([&] {
+            frame->OnLButtonDown(CellCentre(*frame, a));
+            Flush(*frame);
+        }));
+        frame->OnLButtonUp();
+        Flush(*frame);
+        turn.push_back(Milliseconds([&] {
+            frame->OnLButtonDown(CellCentre(*frame, b));
+            Flush(*frame);
+        }));
+        const int remaining = frame->State().remaining;
+        match.push_back(Milliseconds([&] {
+            frame->OnLButtonUp();
+            Flush(*frame);
+        }));
+        if (!frame->GameBoard().faceUp[a] || !frame->GameBoard().matched[b] || frame->State().remaining != remaining - 2)
+            Fail("a turn or a match did not happen");
+    }
+    const double t = Median(turn), m = Median(match);
+    std::printf("dpr %d: turned card %.3f ms (%.3f of a 60 Hz frame), matched pair %.3f ms (%.3f of a frame)\n", dpr, t,
+                t / kFrameMs, m, m / kFrameMs);
+
+    // A full repaint with a 4000 x 4000 file back against one with a standard back.
+    const QString backPath = dir.filePath("back4000.bmp");
+    if (!WriteBitmap(backPath, 4000, 4000))
+        Fail("cannot write the file back");
+    frame->NewGame();
+    FullRepaint(*frame);
+    std::unique_ptr<CMainFrame> fileFrame = MakeFrame([&](GameSettings& s) {
+        s.backFromFile = 1;
+        s.backFile = backPath.toStdString();
+    });
+    if (!fileFrame || !gameSettings.backFromFile)
+        Fail("the file back was not taken");
+    // Which back is drawn is read from the settings at each draw.
+    auto standardRepaint = [&] {
+        gameSettings.backFromFile = 0;
+        FullRepaint(*frame);
+    };
+    auto fileRepaint = [&] {
+        gameSettings.backFromFile = 1;
+        FullRepaint(*fileFrame);
+    };
+    const double first = Milliseconds(fileRepaint);
+    std::vector<double> fileBack, standardBack;
+    for (int round = 0; round < 200; ++round) {
+        if (round % 2) {
+            standardBack.push_back(Milliseconds(standardRepaint));
+            fileBack.push_back(Milliseconds(fileRepaint));
+        } else {
+            fileBack.push_back(Milliseconds(fileRepaint));
+            standardBack.push_back(Milliseconds(standardRepaint));
+        }
+        Flush(*frame);
+        Flush(*fileFrame);
+    }
+    const double fb = Median(fileBack), sb = Median(standardBack);
+    std::printf("dpr %d: full repaint with a 4000x4000 file back %.3f ms (first %.1f ms), standard back %.3f ms, "
+                "ratio %.2f (target <= 1.2)\n",
+                dpr, fb, first, sb, fb / sb);
+
+    std::printf("BENCH repaint_50_dpr%d_ms %.4f %.4f %.3f 1.5\n", dpr, f, ff, f / ff);
+    std::printf("BENCH turn_card_dpr%d_ms %.4f %.4f %.4f 1.0\n", dpr, t, kFrameMs, t / kFrameMs);
+    std::printf("BENCH match_pair_dpr%d_ms %.4f %.4f %.4f 1.0\n", dpr, m, kFrameMs, m / kFrameMs);
+    std::printf("BENCH file_back_repaint_dpr%d_ms %.4f %.4f %.3f 1.2\n", dpr, fb, sb, fb / sb);
+    std::fflush(stdout);
+    fileFrame.reset();
+    frame.reset();
+    delete backDib;
+    backDib = nullptr;
+    delete backPalette;
+    backPalette = nullptr;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        return RunAtRatio(argc, argv, std::clamp(std::atoi(argv[1]), 1, 4));
+    // Each ratio in a process of its own: Qt fixes the scale at start-up.
+    char self[4096] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return 1;
+    for (const char* dpr : {"1", "2"}) {
+        char* args[] = {self, const_cast<char*>(dpr), nullptr};
+        pid_t pid;
+        int status = 0;
+        if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0 || ::waitpid(pid, &status, 0) != pid ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+// Reports the end of a widget's first qualifying paint to the benchmark driver, then ends the process.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <unistd.h>
+
+// Delivers the paint events of `target()` itself; when the paint in which
+// `done()` became true has returned, writes the monotonic clock in
+// nanoseconds to standard output and leaves without tearing down, so no
+// exit work is counted and peak memory is that of the first painted frame.
+class FirstPaintReporter : public QObject {
+public:
+    FirstPaintReporter(std::function<QObject*()> target, std::function<bool()> done)
+        : target(std::move(target)), done(std::move(done))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || watched != target())
+            return false;
+        // Inside the widget's paint pass, exactly as Qt would deliver it.
+        watched->event(event);
+        if (done())
+            Report();
+        return true;
+    }
+
+private:
+    static void Report()
+    {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        _exit(0);
+    }
+
+    std::function<QObject*()> target;
+    std::function<bool()> done;
+};
