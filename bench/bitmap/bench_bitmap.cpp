@@ -117,6 +117,7 @@ void BenchLoad(const QString& dir)
                 double(size) / (1 << 20), l, r, l / r);
     // Linux copies a read from an unaligned file offset faster; this floor reads what LoadFile reads.
     std::printf("  raw read of the pixel bytes from offset 54: %.2f ms, ratio %.2f\n", p, l / p);
+    std::printf("BENCH bitmap_load_64MB_ms %.3f %.3f %.3f 1.5\n", l, r, l / r);
 }
 
 void BenchDraw(const QString& dir)
@@ -146,6 +147,7 @@ void BenchDraw(const QString& dir)
         std::printf("draw 4000x4000 back at 71x96, dpr %.0f: first %.2f ms (%s), later %.4f ms, "
                     "standard back blit %.4f ms, later/blit %.2f\n",
                     dpr, first, dpr == 1.0 ? "decode + scale" : "scale only", l, f, l / f);
+        std::printf("BENCH file_back_draw_dpr%.0f_ms %.5f %.5f %.3f -\n", dpr, l, f, l / f);
     }
 }
 

@@ -66,7 +66,7 @@ GameSettings PlayedSettings()
     return s;
 }
 
-void Run(const std::string& dir, const char* label, int foreignLines, int rounds)
+void Run(const std::string& dir, const char* label, const char* name, int foreignLines, int rounds)
 {
     const std::string path = dir + "/Duvo32.ini";
     const std::string floorPath = dir + "/raw.ini";
@@ -98,6 +98,8 @@ void Run(const std::string& dir, const char* label, int foreignLines, int rounds
     }
     const double l = Median(load), lf = Median(loadFloor), s = Median(save), sf = Median(saveFloor);
     std::printf("%-28s %8zu %10.1f %10.1f %6.2f %10.1f %10.1f %6.2f\n", label, bytes, l, lf, l / lf, s, sf, s / sf);
+    std::printf("BENCH settings_load_%s_us %.2f %.2f %.3f -\n", name, l, lf, l / lf);
+    std::printf("BENCH settings_save_%s_us %.2f %.2f %.3f -\n", name, s, sf, s / sf);
 }
 
 }  // namespace
@@ -116,8 +118,8 @@ int main(int argc, char** argv)
     std::printf("floors: fopen/fread; fopen/fread + fopen/fwrite/fsync/rename (no folder fsync)\n");
     std::printf("%-28s %8s %10s %10s %6s %10s %10s %6s\n", "file", "bytes", "load us", "floor us", "ratio",
                 "save us", "floor us", "ratio");
-    Run(dir, "settings only", 0, rounds);
-    Run(dir, "with 2000 foreign keys", 2000, std::max(1, rounds / 10));
+    Run(dir, "settings only", "plain", 0, rounds);
+    Run(dir, "with 2000 foreign keys", "2000_foreign_keys", 2000, std::max(1, rounds / 10));
     ::unlink((dir + "/Duvo32.ini").c_str());
     ::unlink((dir + "/raw.ini").c_str());
     ::rmdir(dir.c_str());
