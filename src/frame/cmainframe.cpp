@@ -359,10 +359,17 @@ bool CMainFrame::event(QEvent* event)
         ShowMessagePane(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
-    // A dialog or another window takes the mouse: a button held on the board
-    // is released there now, since its release will not come back here.
-    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) && client)
-        client->CancelMode();
+    // A dialog or another window takes the mouse and keys: a button or the
+    // peek key held on the board is released now, since its release will
+    // not come back here.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
+        if (client)
+            client->CancelMode();
+        if (peekKeyHeld) {
+            peekKeyHeld = false;
+            QMetaObject::invokeMethod(this, [this] { OnRButtonUp(); }, Qt::QueuedConnection);
+        }
+    }
     return QMainWindow::event(event);
 }
 

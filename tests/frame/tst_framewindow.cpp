@@ -85,6 +85,7 @@ private slots:
     void hidingBarsKeepsBoardPixels();
     void rightClickOnBarsIsNoPeek();
     void releaseDeliveredWhenDialogOpensWhileHeld();
+    void peekKeyReleasedWhenDialogOpens();
     void startSoundBeforeAnyBar();
     void everyTimedDealStartsClock();
     void hallOfFameNameHoweverDialogCloses_data();
@@ -478,6 +479,37 @@ void TestFrameWindow::releaseDeliveredWhenDialogOpensWhileHeld()
     ClickCell(*frame, a);
     QCOMPARE(frame->GameBoard().faceUp[a], 1);
     QCOMPARE(frame->State().firstPickNext, 0);
+}
+
+// The same for the peek key: the key's release goes to the dialog.
+void TestFrameWindow::peekKeyReleasedWhenDialogOpens()
+{
+    frame = MakeFrame();
+    QVERIFY(frame);
+    frame->Router().AddHandler(CommandRouter::Target::Application, ID_OPTIONS_GAME, [this] {
+        QMessageBox box(QMessageBox::Information, "Duvo32", "options", QMessageBox::Ok, frame.get());
+        box.exec();
+    });
+    ClickCell(*frame, 0);
+    QTest::keyPress(frame->Client(), Qt::Key_C);
+    QCOMPARE(frame->State().peekShown, 1);
+    const int peeked = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
+    int shownWhileOpen = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        shownWhileOpen = frame->State().peekShown + frame->GameBoard().faceUp[peeked];
+        QTest::keyRelease(modal, Qt::Key_C);
+        static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(frame.get(), Qt::Key_F4);
+    QCOMPARE(shownWhileOpen, 0);
+    QCOMPARE(frame->State().score, 50);
+    // The next peek works as usual.
+    frame->activateWindow();
+    frame->Client()->setFocus();
+    QTest::keyPress(frame->Client(), Qt::Key_C);
+    QCOMPARE(frame->State().peekShown, 1);
+    QTest::keyRelease(frame->Client(), Qt::Key_C);
+    QCOMPARE(frame->State().score, 40);
 }
 
 void TestFrameWindow::startSoundBeforeAnyBar()
