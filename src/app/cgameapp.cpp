@@ -36,8 +36,9 @@ void OnTerminationSignal(int)
 
 CGameApp::CGameApp(int& argc, char** argv) : application(argc, argv)
 {
-    QApplication::setApplicationName("Duvo32");
-    QApplication::setApplicationDisplayName(LoadString(AFX_IDS_APP_TITLE));
+    // No display name: Qt would append it to every caption not ending with it
+    // ("Duvo32 - Game Options — Duvo32"); each window names itself.
+    QApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
     // Lets Wayland compositors match the window to the desktop entry and icon.
     QGuiApplication::setDesktopFileName("duvo32");
 }

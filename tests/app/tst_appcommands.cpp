@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QtTest>
 #include <functional>
+#include <xcb/xcb.h>
 
 #include "cgameapp.h"
 #include "clientarea.h"
@@ -48,6 +49,31 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
+// The caption the X server holds for a window, as a window manager shows it.
+QString X11Caption(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return "no X11";
+    xcb_connection_t* connection = x11->connection();
+    const QByteArray name = "_NET_WM_NAME";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()), nullptr);
+    if (!atom)
+        return "no atom";
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr);
+    QString caption;
+    if (reply)
+        caption = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                    xcb_get_property_value_length(reply));
+    free(reply);
+    free(atom);
+    return caption;
+}
+
 QPoint CellCenter(CMainFrame& frame, int cell)
 {
     const CellRect& r = frame.GameBoard().cellRect[cell];
@@ -64,6 +90,7 @@ private slots:
     void init();
 
     void mainWindowTitleAndFrame();
+    void captionsOnScreen();
     void aboutFromMenuAndToolbar_data();
     void aboutFromMenuAndToolbar();
     void aboutStopsTheClockNotTheGame();
@@ -92,6 +119,34 @@ void TestAppCommands::mainWindowTitleAndFrame()
     QVERIFY(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Frame().minimumSize(), Frame().maximumSize());
     QVERIFY(!Frame().GameBoard().NeedsFirstDeal());
+}
+
+// Captions reach the screen exactly as the program gives them, nothing appended.
+void TestAppCommands::captionsOnScreen()
+{
+    QCOMPARE(X11Caption(&Frame()), QString("Duvo32"));
+    QStringList captions;
+    const auto record = [&](QWidget* modal) {
+        QTest::qWaitForWindowExposed(modal);
+        captions << X11Caption(modal);
+    };
+    AnswerNextModal([&](QWidget* modal) {
+        record(modal);
+        dynamic_cast<CPropertySheet*>(modal)->CancelButton()->click();
+    });
+    QTest::keyClick(&Frame(), Qt::Key_F4);
+    Frame().activateWindow();
+    AnswerNextModal([&](QWidget* modal) {
+        record(modal);
+        ButtonNamed(modal, "OK")->click();
+    });
+    Frame().MenuAction(ID_GAME_HALL_OF_FAME)->trigger();
+    AnswerNextModal([&](QWidget* modal) {
+        record(modal);
+        ButtonNamed(modal, "OK")->click();
+    });
+    Frame().MenuAction(ID_APP_ABOUT)->trigger();
+    QCOMPARE(captions, (QStringList{"Duvo32 - Game Options", "Duvo32 - Hall of Fame", "About Duvo32"}));
 }
 
 void TestAppCommands::aboutFromMenuAndToolbar_data()
