@@ -101,10 +101,6 @@ void TestScreenshots::shots()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", config.path());
     env.insert("SDL_AUDIODRIVER", "dummy");
-    // libxkbcommon's X11 keymap reader hands counted, unterminated strings to strndup, which
-    // the sanitizer's strict string checks take for overreads.
-    if (env.contains("ASAN_OPTIONS"))
-        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
     std::unique_ptr<Compositor> compositor;
     if (session == "x11") {
         // Qt's own scale factor, as a desktop's scaling setting sets it on X11.
