@@ -484,6 +484,10 @@ void CMainFrame::LeaveHelpMode()
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A menu that opens takes the mouse from the board, as a dialog does.
+    if (event->type() == QEvent::Show && client && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+        client->CancelMode();
     if (!helpMode)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -86,6 +86,7 @@ private slots:
     void rightClickOnBarsIsNoPeek();
     void releaseDeliveredWhenDialogOpensWhileHeld();
     void peekKeyReleasedWhenDialogOpens();
+    void releaseDeliveredWhenMenuOpensWhileHeld();
     void startSoundBeforeAnyBar();
     void everyTimedDealStartsClock();
     void hallOfFameNameHoweverDialogCloses_data();
@@ -510,6 +511,23 @@ void TestFrameWindow::peekKeyReleasedWhenDialogOpens()
     QCOMPARE(frame->State().peekShown, 1);
     QTest::keyRelease(frame->Client(), Qt::Key_C);
     QCOMPARE(frame->State().score, 40);
+}
+
+void TestFrameWindow::releaseDeliveredWhenMenuOpensWhileHeld()
+{
+    frame = MakeFrame();
+    QVERIFY(frame);
+    const auto [a, b] = MismatchedPair(*frame);
+    ClickCell(*frame, a);
+    QTest::mousePress(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, b));
+    QTest::keyClick(frame.get(), Qt::Key_O, Qt::AltModifier);
+    QMenu* options = frame->menuBar()->actions().at(1)->menu();
+    QTRY_VERIFY(options->isVisible());
+    QTRY_COMPARE(frame->GameBoard().faceUp[a] + frame->GameBoard().faceUp[b], 0);
+    QCOMPARE(frame->State().score, 59);
+    options->close();
+    QTest::mouseRelease(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, b));
+    QCOMPARE(frame->State().score, 59);
 }
 
 void TestFrameWindow::startSoundBeforeAnyBar()
