@@ -71,6 +71,44 @@ protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
+// A radio button keeps the focus policy of its template when it takes the
+// focus. Qt hands Tab focus to the focused button of an exclusive group; on the
+// original platform a radio button without the tab-stop style is never reached
+// with Tab, only by click, mnemonic, or the arrow keys within its group.
+class TemplateRadioButton : public WholeRectButton<QRadioButton> {
+public:
+    using WholeRectButton::WholeRectButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const QList<QAbstractButton*> buttons = group() ? group()->buttons() : QList<QAbstractButton*>{this};
+        std::vector<Qt::FocusPolicy> policies;
+        for (const QAbstractButton* b : buttons)
+            policies.push_back(b->focusPolicy());
+        WholeRectButton::focusInEvent(event);
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            buttons[i]->setFocusPolicy(policies[size_t(i)]);
+    }
+};
+
+// A list box of single choice keeps its choice: Ctrl+click and Ctrl+Space,
+// which clear the selection of a Qt list, leave it as it is.
+class SingleChoiceList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+        if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return flags;
+    }
+};
+
 // "&&" becomes "&", a single "&" is dropped: the text of a mnemonic that has nowhere to go.
 QString StripMnemonics(const QString& text)
 {
@@ -123,7 +161,7 @@ QWidget* MakeControl(const DialogControlData& c, QWidget* into)
     case ControlKind::AutoCheckBox:
         return new WholeRectButton<QCheckBox>(c.text, into);
     case ControlKind::AutoRadioButton:
-        return new WholeRectButton<QRadioButton>(c.text, into);
+        return new TemplateRadioButton(c.text, into);
     case ControlKind::GroupBox:
         return new QGroupBox(c.text, into);
     case ControlKind::StaticLeft:
@@ -153,7 +191,7 @@ QWidget* MakeControl(const DialogControlData& c, QWidget* into)
         return edit;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(into);
+        auto* list = new SingleChoiceList(into);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
