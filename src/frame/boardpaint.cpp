@@ -29,6 +29,8 @@ void DrawPicture(QPainter& painter, int x, int y, int number)
 void CMainFrame::InvalidateBoard()
 {
     boardInvalid = true;
+    // The back image or the window colour may have changed with it.
+    fileBackCard = QPixmap();
     if (client)
         client->update();
 }
@@ -136,14 +138,25 @@ void CMainFrame::DrawCellOn(QPainter& painter, int row, int column)
     }
 }
 
-// The file back stretched to the card, outlined in black on its outermost pixels.
+// The file back stretched to the card, outlined in black on its outermost
+// pixels. Composed once at the surface's ratio, then blitted like a picture.
 void CMainFrame::DrawFileBack(QPainter& painter, int x, int y)
 {
-    if (!backDib || backDib->Draw(painter, x, y, kCardWidth, kCardHeight) == 0)
-        painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
-    const QColor black(0, 0, 0);
-    painter.fillRect(QRect(x, y, kCardWidth, 1), black);
-    painter.fillRect(QRect(x, y + kCardHeight - 1, kCardWidth, 1), black);
-    painter.fillRect(QRect(x, y, 1, kCardHeight), black);
-    painter.fillRect(QRect(x + kCardWidth - 1, y, 1, kCardHeight), black);
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    if (fileBackCard.isNull() || fileBackCard.devicePixelRatioF() != dpr || fileBackSource != backDib) {
+        QPixmap card(QSize(kCardWidth, kCardHeight) * dpr);
+        card.setDevicePixelRatio(dpr);
+        QPainter onCard(&card);
+        if (!backDib || backDib->Draw(onCard, 0, 0, kCardWidth, kCardHeight) == 0)
+            onCard.fillRect(QRect(0, 0, kCardWidth, kCardHeight), WindowColor());
+        const QColor black(0, 0, 0);
+        onCard.fillRect(QRect(0, 0, kCardWidth, 1), black);
+        onCard.fillRect(QRect(0, kCardHeight - 1, kCardWidth, 1), black);
+        onCard.fillRect(QRect(0, 0, 1, kCardHeight), black);
+        onCard.fillRect(QRect(kCardWidth - 1, 0, 1, kCardHeight), black);
+        onCard.end();
+        fileBackCard = card;
+        fileBackSource = backDib;
+    }
+    painter.drawPixmap(x, y, fileBackCard);
 }

@@ -16,6 +16,7 @@
 #include "keyboardplay.h"
 #include "commandrouter.h"
 
+class CDIB;
 class ClientArea;
 class QAction;
 class QKeyEvent;
@@ -141,6 +142,8 @@ private:
     std::vector<int> toolbarButtonIds;
     std::map<int, QLabel*> panes;          // by indicator id; 0 is the message pane
     QPixmap surface;                       // the board as last drawn
+    QPixmap fileBackCard;                  // the file back and its outline, composed once per full redraw
+    const CDIB* fileBackSource = nullptr;  // the image fileBackCard was composed from
     bool boardInvalid = true;
     bool helpMode = false;
     std::function<void()> saveHallOfFame;
