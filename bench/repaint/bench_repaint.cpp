@@ -322,6 +322,7 @@ int RunAtRatio(int argc, char** argv, int dpr)
                 dpr, fb, first, sb, fb / sb);
 
     std::printf("BENCH repaint_50_dpr%d_ms %.4f %.4f %.3f 1.5\n", dpr, f, ff, f / ff);
+    std::printf("BENCH repaint_50_dpr%d_vs_surface_ms %.4f %.4f %.3f -\n", dpr, f, fs, f / fs);
     std::printf("BENCH turn_card_dpr%d_ms %.4f %.4f %.4f 1.0\n", dpr, t, kFrameMs, t / kFrameMs);
     std::printf("BENCH match_pair_dpr%d_ms %.4f %.4f %.4f 1.0\n", dpr, m, kFrameMs, m / kFrameMs);
     std::printf("BENCH file_back_repaint_dpr%d_ms %.4f %.4f %.3f 1.2\n", dpr, fb, sb, fb / sb);
