@@ -82,7 +82,7 @@ void CMainFrame::PreCreateWindow()
                 // program's flag, which only the command sets.
                 if (action->isCheckable())
                     action->setChecked(!action->isChecked());
-                OnCommand(id);
+                OnCommand(id, kMenusAndBarsContext);
             });
             menuActions[id] = action;
         }
@@ -97,7 +97,7 @@ void CMainFrame::PreCreateWindow()
         auto* shortcut = new QShortcut(accelerator.key, this);
         shortcut->setContext(Qt::WindowShortcut);
         const int id = accelerator.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id, kKeyboardContext); });
     }
 }
 
@@ -164,7 +164,9 @@ void CMainFrame::CreateToolBar()
         }
         QAction* button = m_wndToolBar->addAction(QIcon(new ToolbarIconEngine(item.picture)), QString());
         const int position = int(toolbarButtons.size());
-        connect(button, &QAction::triggered, this, [this, position] { OnCommand(toolbarButtonIds[position]); });
+        connect(button, &QAction::triggered, this, [this, position] {
+            OnCommand(toolbarButtonIds[position], kMenusAndBarsContext);
+        });
         toolbarButtons.push_back(button);
         toolbarButtonIds.push_back(0);
         SetToolbarButton(position, item.id, true);
@@ -454,12 +456,12 @@ void CMainFrame::OnHelpFinder() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
 void CMainFrame::OnHelp() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
 
 // Menu items, accelerators and toolbar buttons. In help mode a command is
-// not run: it opens the topic on commands and keys and ends help mode.
-void CMainFrame::OnCommand(int id)
+// not run: it opens the help topic of where it came from and ends help mode.
+void CMainFrame::OnCommand(int id, unsigned long helpContext)
 {
     if (helpMode && id != ID_CONTEXT_HELP) {
         LeaveHelpMode();
-        WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboardContext);
+        WinHelp(kHelpFileName, HELP_CONTEXT, helpContext);
         return;
     }
     router.Dispatch(id);

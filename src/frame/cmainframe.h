@@ -124,7 +124,7 @@ private:
     void DrawCellOn(QPainter& painter, int row, int column);
     void DrawFileBack(QPainter& painter, int x, int y);
     void ShowCell(int row, int column);
-    void OnCommand(int id);
+    void OnCommand(int id, unsigned long helpContext);
     void LeaveHelpMode();
     void OnViewToolbar();
     void OnViewStatusBar();

@@ -97,6 +97,7 @@ private slots:
     void contextHelpModeClickOnBoard();
     void contextHelpModeEscape();
     void contextHelpModeTwiceLeavesNoCursor();
+    void commandInHelpModeGivesHelp_data();
     void commandInHelpModeGivesHelp();
     void quitGameClosesHelpAndStopsClock();
 
@@ -282,7 +283,7 @@ void TestFrameWindow::menuCheckMarksShowFlags()
     frame->MenuAction(ID_OPTIONS_CHEAT)->trigger();
     QCOMPARE(gameSettings.cheatEnabled, 0);
     QVERIFY(!frame->MenuAction(ID_OPTIONS_CHEAT)->isChecked());
-    QCOMPARE(HelpContext(), 200l);
+    QCOMPARE(HelpContext(), 600l);
 }
 
 // The real pointer over a toolbar button and over an open menu's item.
@@ -679,15 +680,31 @@ void TestFrameWindow::contextHelpModeTwiceLeavesNoCursor()
 }
 
 // In help mode a command is not run: it opens the help on commands and keys.
+void TestFrameWindow::commandInHelpModeGivesHelp_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<long>("topic");  // keys: the shortcuts; menus and bars: their own
+    QTest::newRow("F2") << "key" << 200l;
+    QTest::newRow("New button") << "button" << 600l;
+    QTest::newRow("New menu item") << "menu" << 600l;
+}
+
 void TestFrameWindow::commandInHelpModeGivesHelp()
 {
+    QFETCH(QString, how);
+    QFETCH(long, topic);
     frame = MakeFrame();
     QVERIFY(frame);
     QTest::keyClick(frame.get(), Qt::Key_F1, Qt::ShiftModifier);
     frame->State().score = kMarker;
-    QTest::keyClick(frame.get(), Qt::Key_F2);
+    if (how == "key")
+        QTest::keyClick(frame.get(), Qt::Key_F2);
+    else if (how == "button")
+        QTest::mouseClick(frame->ToolBar()->widgetForAction(frame->ToolbarButton(0)), Qt::LeftButton);
+    else
+        frame->MenuAction(ID_GAME_NEW)->trigger();
     QCOMPARE(frame->State().score, kMarker);
-    QCOMPARE(HelpContext(), 200l);
+    QCOMPARE(HelpContext(), topic);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(frame->PaneText(ID_SEPARATOR), QString("For Help, press F1"));
     // Out of help mode, the same key deals.
