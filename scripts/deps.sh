@@ -5,14 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsdl2-mixer-dev
+  qt6-base-dev qt6-wayland libgl-dev libsdl2-mixer-dev
   fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
     xvfb xauth pulseaudio pulseaudio-utils sox libsox-fmt-all
     clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian weston
   )
 fi
 
