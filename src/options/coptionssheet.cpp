@@ -1,20 +1,33 @@
-// The options sheet: a property sheet whose Help button reaches the main window's help command.
+// The options sheet: a property sheet whose Help button opens the help topic of the page on show.
 #include "coptionssheet.h"
 
-#include <QPointer>
-
 #include "cmainframe.h"
+#include "helpviewer.h"
 #include "resourceids.h"
+
+namespace {
+
+// The help topic of each page, by the page's template.
+unsigned long PageHelpContext(int templateId)
+{
+    switch (templateId) {
+    case IDD_RULE_PAGE: return 400;
+    case IDD_BACK_PAGE: return 410;
+    case IDD_SOUND_PAGE: return 420;
+    default: return kHelpContentsContext;
+    }
+}
+
+}  // namespace
 
 COptionsSheet::COptionsSheet(const QString& caption, CMainFrame* owner, int firstPage)
     : CPropertySheet(caption, owner, firstPage)
 {
     // The sheet offers Help because the main window handles the help command.
     if (owner && owner->Router().HasHandler(ID_HELP)) {
-        QPointer<CMainFrame> frame = owner;
-        SetHelpHandler([frame](int) {
-            if (frame)
-                frame->Router().Dispatch(ID_HELP);
+        SetHelpHandler([this](int page) {
+            const int templateId = page >= 0 && page < PageCount() ? Page(page)->TemplateId() : 0;
+            WinHelp(QString::fromLatin1(kHelpFileName), HELP_CONTEXT, PageHelpContext(templateId));
         });
     }
 }

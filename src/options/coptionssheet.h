@@ -7,6 +7,7 @@ class CMainFrame;
 
 class COptionsSheet : public CPropertySheet {
 public:
-    // Owned by the main window; its Help button sends the help command to that window.
+    // Owned by the main window; its Help button, there while that window handles
+    // the help command, opens the help topic of the page on show.
     COptionsSheet(const QString& caption, CMainFrame* owner, int firstPage = 0);
 };

@@ -50,7 +50,8 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* owner, int first
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       firstPage(firstPage)
 {
-    setModal(true);
+    // As a modal dialog of the original platform disables only its owner.
+    setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     setWindowTitle(caption);
     tabs = new QTabWidget(this);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel

@@ -21,6 +21,8 @@ public:
     ~CPropertyPage() override;
 
     QString Caption() const { return data.caption; }
+    // The number of the page's dialog template.
+    int TemplateId() const { return data.id; }
     // Tells the sheet that the page has changes to apply (enables Apply).
     void SetModified(bool modified = true);
     bool IsModified() const { return modified; }
@@ -56,6 +58,8 @@ private:
 
 class CPropertySheet : public QDialog {
 public:
+    // Modal to `owner` and the windows it owns; windows of their own, such as
+    // the help window, stay usable. Without an owner, modal to the application.
     CPropertySheet(const QString& caption, QWidget* owner, int firstPage = 0);
     // Gives the pages back to their owner, who creates and deletes them.
     ~CPropertySheet() override;

@@ -48,7 +48,6 @@ private slots:
     void cleanup();
 
     void sheetAndTabs();
-    void helpButtonSendsTheHelpCommand();
     void okWithoutChangesKeepsTheGame();
     void fewerCardsStartsANewGame();
     void changedBackBeforeOkKeepsTheGame_data();
@@ -106,20 +105,6 @@ void TestOptionsSheet::sheetAndTabs()
     QVERIFY(helpVisible);
     QVERIFY(rulesFirst);
     QVERIFY(othersLater);
-}
-
-void TestOptionsSheet::helpButtonSendsTheHelpCommand()
-{
-    int helpCommands = 0;
-    frame->Router().AddHandler(CommandRouter::Target::Frame, ID_HELP, [&] { ++helpCommands; });
-    bool stillOpen = false;
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
-        stillOpen = sheet.isVisible();
-        ClickCancel(sheet);
-    }));
-    QCOMPARE(helpCommands, 1);
-    QVERIFY(stillOpen);
 }
 
 void TestOptionsSheet::okWithoutChangesKeepsTheGame()
