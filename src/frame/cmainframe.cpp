@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -490,6 +491,17 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && client && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
         client->CancelMode();
+    // F1 in an open menu of the menu bar: the menu closes and the help on menus opens.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && menu->parentWidget() == menuBar()) {
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            WinHelp(kHelpFileName, HELP_CONTEXT, kMenusAndBarsContext);
+            return true;
+        }
+    }
     if (!helpMode)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -99,6 +99,7 @@ private slots:
     void contextHelpModeTwiceLeavesNoCursor();
     void commandInHelpModeGivesHelp_data();
     void commandInHelpModeGivesHelp();
+    void f1InOpenMenu();
     void quitGameClosesHelpAndStopsClock();
 
 private:
@@ -712,6 +713,22 @@ void TestFrameWindow::commandInHelpModeGivesHelp()
     QVERIFY(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(frame.get(), Qt::Key_F2);
     QCOMPARE(frame->State().score, 60);
+}
+
+// F1 on an open menu: its help, the menu closed, the highlighted item not run.
+void TestFrameWindow::f1InOpenMenu()
+{
+    frame = MakeFrame();
+    QVERIFY(frame);
+    QAction* optionsPopup = frame->menuBar()->actions().at(1);
+    QMenu* options = optionsPopup->menu();
+    QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {}, frame->menuBar()->actionGeometry(optionsPopup).center());
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QTest::mouseMove(options, options->actionGeometry(frame->MenuAction(ID_OPTIONS_CHEAT)).center());
+    QTest::keyClick(options, Qt::Key_F1);
+    QCOMPARE(HelpContext(), 600l);
+    QVERIFY(!options->isVisible());
+    QCOMPARE(gameSettings.cheatEnabled, 1);
 }
 
 void TestFrameWindow::quitGameClosesHelpAndStopsClock()
