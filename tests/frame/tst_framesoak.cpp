@@ -15,6 +15,20 @@ namespace {
 
 constexpr int kGames = 300;
 
+// The address sanitizer holds freed memory in quarantine, so resident memory
+// grows without a leak there; its leak checker reports leaks at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentMemoryMeaningful = false;
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+#else
+constexpr bool kResidentMemoryMeaningful = true;
+#endif
+
 // Resident memory in bytes, from the kernel's page counts.
 long long ResidentBytes()
 {
@@ -206,7 +220,8 @@ void TestFrameSoak::hundredsOfGamesThroughTheWindow()
     QVERIFY(namesGiven > 0);
     QVERIFY(peeksShown > 0);
     QVERIFY(pausedSteps > 0);
-    QVERIFY2(residentAtEnd - residentAfterWarmUp < 20LL * 1024 * 1024, "resident memory grew by 20 MB or more");
+    if (kResidentMemoryMeaningful)
+        QVERIFY2(residentAtEnd - residentAfterWarmUp < 20LL * 1024 * 1024, "resident memory grew by 20 MB or more");
 }
 
 QTEST_MAIN(TestFrameSoak)
