@@ -86,7 +86,8 @@ void TestOptionsKeyboard::tabReachesTheTabStopsOnly()
         chain = Describe(TabChain(sheet));
         ClickCancel(sheet);
     }));
-    // In template order: the check boxes, the colour button and the odds list; no radio button.
+    // In template order: the check boxes, the colour button and the odds list, no radio button;
+    // then the sheet's tabs and buttons.
     QCOMPARE(chain, QStringLiteral("Timer &Beep, C&heat enable, E&nable, Change &Window Color, &Warn (Play Sound), "
                                    "QListWidget, &Invisible, Mi&x Matched, QTabBar, OK, Cancel, Help, &Timed Game"));
 }
