@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,15 +72,42 @@ protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 
-// A radio button keeps the focus policy of its template when it takes the
-// focus. Qt hands Tab focus to the focused button of an exclusive group; on the
-// original platform a radio button without the tab-stop style is never reached
-// with Tab, only by click, mnemonic, or the arrow keys within its group.
+// A radio button as on the original platform. It keeps the focus policy of
+// its template when it takes the focus: Qt hands Tab focus to the focused
+// button of an exclusive group, while a radio button without the tab-stop style
+// is never reached with Tab, only by click, mnemonic or arrow key. The arrow
+// keys go through the group in template order, round from the last button to
+// the first, passing over disabled ones, and choose the button they reach.
 class TemplateRadioButton : public WholeRectButton<QRadioButton> {
 public:
     using WholeRectButton::WholeRectButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+            : key == Qt::Key_Left || key == Qt::Key_Up              ? -1
+                                                                     : 0;
+        const QButtonGroup* buttonGroup = group();
+        if (!step || !buttonGroup || (event->modifiers() & ~Qt::KeypadModifier)) {
+            WholeRectButton::keyPressEvent(event);
+            return;
+        }
+        const QList<QAbstractButton*> buttons = buttonGroup->buttons();  // in the order they were added
+        const qsizetype count = buttons.size();
+        const qsizetype here = buttons.indexOf(this);
+        for (qsizetype k = 1; k < count; ++k) {
+            QAbstractButton* next = buttons[((here + step * k) % count + count) % count];
+            if (next->isEnabled() && next->isVisibleTo(window())) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->click();
+                break;
+            }
+        }
+        event->accept();
+    }
+
     void focusInEvent(QFocusEvent* event) override
     {
         const QList<QAbstractButton*> buttons = group() ? group()->buttons() : QList<QAbstractButton*>{this};

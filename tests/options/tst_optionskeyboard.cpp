@@ -138,6 +138,11 @@ void TestOptionsKeyboard::arrowKeysChooseWithinAGroup_data()
     QTest::newRow("Down from Match Suite") << kMatchSuit << int(Qt::Key_Down) << 1 << 50;
     QTest::newRow("Right from 24") << 24 << int(Qt::Key_Right) << 0 << 32;
     QTest::newRow("Left from 24") << 24 << int(Qt::Key_Left) << 0 << 16;
+    // The keys follow the order of the group, round from its last button to its first.
+    QTest::newRow("Right from Match Suite") << kMatchSuit << int(Qt::Key_Right) << 1 << 50;
+    QTest::newRow("Down from Match Color & Value") << kMatchColorAndValue << int(Qt::Key_Down) << 2 << 50;
+    QTest::newRow("Left from Match Suite") << kMatchSuit << int(Qt::Key_Left) << 0 << 50;
+    QTest::newRow("Up from 24") << 24 << int(Qt::Key_Up) << 0 << 16;
 }
 
 void TestOptionsKeyboard::arrowKeysChooseWithinAGroup()
