@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "answermodal.h"
 #include "cgameapp.h"
 #include "clientarea.h"
 #include "cmainframe.h"
@@ -19,21 +20,6 @@
 #include "resourceids.h"
 
 namespace {
-// Runs `answer` on the next modal widget to appear.
-void AnswerNextModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
-
 void PrintGeometry(CMainFrame& frame)
 {
     const QRect g(frame.frameGeometry().topLeft(), frame.size());

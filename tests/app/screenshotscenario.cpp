@@ -31,6 +31,7 @@
 #include <map>
 #include <vector>
 
+#include "answermodal.h"
 #include "cgameapp.h"
 #include "clientarea.h"
 #include "cmainframe.h"
@@ -192,21 +193,6 @@ void Save(const QString& name, QWidget* window, const std::function<void(const Q
     Inspect(name, window, image);
     if (check)
         check(image);
-}
-
-// Runs `answer` on the next modal widget to appear.
-void AnswerNextModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
 }
 
 QPoint CellPoint(CMainFrame& frame, int cell)

@@ -1,5 +1,5 @@
 // The About box: only the icon, the version line and OK, laid out inside the box.
-#include "../platform/answermodal.h"
+#include "answermodal.h"
 #include "caboutdlg.h"
 #include "messagebox.h"
 #include "pictures.h"

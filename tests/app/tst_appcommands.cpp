@@ -10,6 +10,7 @@
 #include <functional>
 #include <xcb/xcb.h>
 
+#include "answermodal.h"
 #include "cgameapp.h"
 #include "clientarea.h"
 #include "cmainframe.h"
@@ -18,20 +19,6 @@
 #include "resourceids.h"
 
 namespace {
-void AnswerNextModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
-
 QStringList LabelTexts(QWidget* dialog)
 {
     QStringList texts;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "answermodal.h"
 #include "backimages.h"
 #include "cbackpalette.h"
 #include "cdib.h"
@@ -46,22 +47,6 @@ inline std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettin
         return nullptr;
     QApplication::processEvents();
     return frame;
-}
-
-// Runs `answer` on the next modal widget to appear (message box, dialog).
-inline void AnswerNextModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
 }
 
 // What a cell showing picture `number` looks like on the board: the picture

@@ -1,5 +1,5 @@
 // The Hall of Fame dialog and the name dialog, driven with keys and clicks as a player would.
-#include "../platform/answermodal.h"
+#include "answermodal.h"
 #include "challoffamedlg.h"
 #include "chighscoredlg.h"
 #include "gamesettings.h"
