@@ -19,10 +19,6 @@ const std::string kSoundFileKeys[kSoundEventCount] = {"Start", "Win", "Lose", "C
 const std::string kSoundEnableKeys[kSoundEventCount] = {"Start Enable", "Win Enable", "Lose Enable",
                                                         "Cheat Enable", "High Score Enable"};
 
-// The values the Game Rules page offers.
-constexpr int32_t kOfferedCardCounts[] = {8, 16, 24, 32, 40, 50};
-constexpr int32_t kOfferedShuffleOdds[] = {5, 10, 25, 50};
-
 // The offered value nearest to `value`; of two equally near, the smaller.
 template <size_t N>
 int32_t Nearest(const int32_t (&offered)[N], int32_t value)

@@ -1,10 +1,6 @@
 // Board geometry, the cells in play and the reset for a new game.
 #include "board.h"
 
-namespace {
-constexpr int kOfferedCounts[] = {8, 16, 24, 32, 40, 50};
-}  // namespace
-
 int Board::CurrentGameType() const
 {
     const int32_t type = gameSettings.gameType;
@@ -16,8 +12,8 @@ int Board::CurrentGameType() const
 int Board::DealCount(int count) const
 {
     const int cells = state.rows * state.columns;
-    int result = kOfferedCounts[0];
-    for (int offered : kOfferedCounts) {
+    int result = kOfferedCardCounts[0];
+    for (int offered : kOfferedCardCounts) {
         if (offered <= count && offered <= cells)
             result = offered;
     }

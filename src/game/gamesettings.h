@@ -74,6 +74,10 @@ extern std::string highScoreName;
 // 1 while the Hall of Fame is open from the name dialog's "High Scores" button.
 extern int32_t hallOfFameFromNameDialog;
 
+// The card counts and reshuffle odds the options offer.
+inline constexpr int32_t kOfferedCardCounts[] = {8, 16, 24, 32, 40, 50};
+inline constexpr int32_t kOfferedShuffleOdds[] = {5, 10, 25, 50};
+
 // Screens narrower than this get the 4 x 8 board, no toolbar, at most 32 cards.
 inline constexpr int kWideScreen = 800;
 inline constexpr int kNarrowMaxCards = 32;
