@@ -19,8 +19,9 @@ ColorRef ChooseColor(QWidget* parent, ColorRef initial)
 {
     QColorDialog dialog(parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (initial != 0)
-        dialog.setCurrentColor(ColorFromColorRef(initial));
+    // Black (0) is preselected too: Qt's dialog would otherwise start on
+    // white, and OK without a change would turn a black board white.
+    dialog.setCurrentColor(ColorFromColorRef(initial));
     if (dialog.exec() != QDialog::Accepted)
         return initial;
     return ColorRefFromColor(dialog.selectedColor());

@@ -14,7 +14,7 @@ using ColorRef = uint32_t;
 QColor ColorFromColorRef(ColorRef ref);
 ColorRef ColorRefFromColor(const QColor& color);  // kind flag 0
 
-// Opens a modal colour dialog preselecting `initial` (unless it is 0).
+// Opens a modal colour dialog preselecting `initial`.
 // Returns the chosen colour after OK, `initial` unchanged after Cancel.
 ColorRef ChooseColor(QWidget* parent, ColorRef initial);
 

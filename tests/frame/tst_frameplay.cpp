@@ -76,6 +76,7 @@ private slots:
     void lossQuitsWithCodeOne();
     void windowColorCancelKeepsColor();
     void windowColorOkSetsColorWithKindZero();
+    void windowColorOkKeepsBlack();
     void invisibleBackShowsOnlyWindowColor();
 
 private:
@@ -280,6 +281,15 @@ void TestFramePlay::windowColorOkSetsColorWithKindZero()
     frame->Router().Dispatch(ID_OPTIONS_WINDOW_COLOR);
     QCOMPARE(gameSettings.windowColor, 0x008000);
     QCOMPARE(ClientImage(*frame).pixel(4, 300) & 0xFFFFFF, qRgb(0, 128, 0) & 0xFFFFFF);
+}
+
+void TestFramePlay::windowColorOkKeepsBlack()
+{
+    frame = MakeFrame([](GameSettings& s) { s.windowColor = 0; });
+    QVERIFY(frame);
+    AnswerNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    frame->Router().Dispatch(ID_OPTIONS_WINDOW_COLOR);
+    QCOMPARE(gameSettings.windowColor, 0);
 }
 
 void TestFramePlay::invisibleBackShowsOnlyWindowColor()
