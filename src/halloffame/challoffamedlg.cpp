@@ -48,5 +48,6 @@ void CHallOfFameDlg::OnReset()
 
 void CHallOfFameDlg::ShowRow(int row, const QString& name, int score)
 {
-    Template().SetText(kFirstRowId + row, QStringLiteral("%1  :  %2").arg(name).arg(score));
+    // One pass over both markers: a name holding "%1" or "%2" is shown as typed.
+    Template().SetText(kFirstRowId + row, QStringLiteral("%1  :  %2").arg(name, QString::number(score)));
 }
