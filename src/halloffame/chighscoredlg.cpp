@@ -8,6 +8,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 constexpr int kNameId = 1056;
@@ -40,6 +43,27 @@ bool CHighScoreDlg::OnCommand(int id)
 
 void CHighScoreDlg::OnNameChanged()
 {
+    // A single-line field keeps what a paste holds before its first line break,
+    // as the settings file could not store a name holding one.
+    const QString text = nameEdit->text();
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        // The inserted part ends at the cursor and starts where the text before it
+        // stops agreeing with the old name.
+        const QString before = QString::fromStdString(highScoreName);
+        const qsizetype suffix = std::min(text.size() - nameEdit->cursorPosition(), before.size());
+        qsizetype prefix = 0;
+        while (prefix < before.size() - suffix && prefix < text.size() - suffix && before[prefix] == text[prefix])
+            ++prefix;
+        QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+        const qsizetype lineBreak = inserted.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (lineBreak >= 0)
+            inserted.truncate(lineBreak);
+        QString kept = text.left(prefix) + inserted + text.right(suffix);
+        kept.remove(QRegularExpression(QStringLiteral("[\r\n]")));
+        nameEdit->setText(kept);  // comes back here without a line break
+        nameEdit->setCursorPosition(int(prefix + inserted.size()));
+        return;
+    }
     highScoreName = nameEdit->text().toStdString();
     Template().SetEnabled(kHighScoresId, !highScoreName.empty());
 }

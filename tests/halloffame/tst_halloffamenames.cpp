@@ -5,6 +5,7 @@
 #include "gamesettings.h"
 #include "messagebox.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -16,6 +17,8 @@ private slots:
     void storedNameShownVerbatim_data();
     void storedNameShownVerbatim();
     void typedNameShownVerbatim();
+    void pastedLinesKeepTheFirst_data();
+    void pastedLinesKeepTheFirst();
 };
 
 void TstHallOfFameNames::init()
@@ -71,6 +74,58 @@ void TstHallOfFameNames::typedNameShownVerbatim()
     QCOMPARE(dialog.DoModal(), IDOK);
     QCOMPARE(row, QStringLiteral("A%1%2  :  5000"));
     QCOMPARE(highScoreName, std::string("A%1%2"));
+}
+
+void TstHallOfFameNames::pastedLinesKeepTheFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("cursor");  // where the paste goes
+    QTest::addColumn<int>("selected");  // letters from there that it replaces
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("cursorAfter");
+    // A single-line field holds no line break: a paste keeps its first line, as
+    // the settings file could store no other.
+    QTest::newRow("LF") << "" << 0 << 0 << "Ann\nBob" << "Ann" << 3;
+    QTest::newRow("CR LF") << "" << 0 << 0 << "Ann Lee\r\nBob\r\n" << "Ann Lee" << 7;
+    QTest::newRow("CR") << "" << 0 << 0 << "Cy\rDee" << "Cy" << 2;
+    QTest::newRow("first line empty") << "" << 0 << 0 << "\nBob" << "" << 0;
+    QTest::newRow("one line") << "" << 0 << 0 << "Zoë" << "Zoë" << 3;
+    QTest::newRow("into a name") << "AnnLee" << 3 << 0 << " X\nY" << "Ann XLee" << 5;
+    QTest::newRow("into a name, same letters") << "Anna" << 2 << 0 << "n\nn" << "Annna" << 3;
+    QTest::newRow("over a selection") << "AnnLee" << 3 << 3 << "Bo\nX" << "AnnBo" << 5;
+    QTest::newRow("over everything") << "Ann" << 0 << 3 << "\r\n" << "" << 0;
+    QTest::newRow("at the end of a name") << "Ann" << 3 << 0 << "\r\nBob" << "Ann" << 3;
+}
+
+void TstHallOfFameNames::pastedLinesKeepTheFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, cursor);
+    QFETCH(int, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, kept);
+    QFETCH(int, cursorAfter);
+    CHighScoreDlg dialog(nullptr);
+    QString shown;
+    int position = -1;
+    bool highScoresEnabled = false;
+    AnswerNextModal([&](QWidget*) {
+        QLineEdit* field = dialog.Template().Edit(1056);
+        QTest::keyClicks(field, typed);
+        field->setSelection(cursor, selected);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        shown = field->text();
+        position = field->cursorPosition();
+        highScoresEnabled = dialog.Template().PushButton(1057)->isEnabled();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(shown, kept);
+    QCOMPARE(position, cursorAfter);
+    QCOMPARE(highScoresEnabled, !kept.isEmpty());
+    QCOMPARE(QString::fromStdString(highScoreName), kept.isEmpty() ? QStringLiteral("Anonymous") : kept);
 }
 
 QTEST_MAIN(TstHallOfFameNames)
