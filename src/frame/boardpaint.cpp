@@ -1,4 +1,4 @@
-// Painting the board: the surface the cells are drawn into, OnPaint, DrawCell and EraseCell.
+// Painting the board: what each cell shows, OnPaint, DrawCell and EraseCell.
 #include <QPainter>
 
 #include "backimages.h"
@@ -14,16 +14,10 @@ namespace {
 QColor WindowColor() { return ColorFromColorRef(ColorRef(gameSettings.windowColor)); }
 
 int CellX(int column) { return 8 + 78 * column; }
+int CellY(const BoardState& s, int row) { return s.topOffset + 100 * row; }
 
-// Picture `number` over the window colour; a cell without a picture shows the window colour.
-void DrawPicture(QPainter& painter, int x, int y, int number)
-{
-    const QPixmap picture = PictureOnColor(number, painter.device()->devicePixelRatioF(), WindowColor());
-    if (picture.isNull())
-        painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
-    else
-        painter.drawPixmap(x, y, picture);
-}
+// The card area and the one-pixel strip along its left and top edges.
+QRect EraseRect(int x, int y) { return QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1); }
 }  // namespace
 
 void CMainFrame::InvalidateBoard()
@@ -35,37 +29,65 @@ void CMainFrame::InvalidateBoard()
         client->update();
 }
 
-// The surface has the client area's size at the screen's pixel ratio; a new
-// surface means a full redraw.
-void CMainFrame::EnsureSurface()
+// Looks hold pixmaps at the client area's pixel ratio. A new ratio or size of
+// the client area means a full redraw at the next paint, as for a new window.
+void CMainFrame::EnsureLooksFit()
 {
     const qreal dpr = client->devicePixelRatioF();
-    const QSize size = client->size() * dpr;
-    if (surface.size() == size && surface.devicePixelRatioF() == dpr)
+    if (lookSize == client->size() && lookRatio == dpr)
         return;
-    surface = QPixmap(size);
-    surface.setDevicePixelRatio(dpr);
+    lookSize = client->size();
+    lookRatio = dpr;
     boardInvalid = true;
 }
 
+// Fills the dirty part with the background and draws every cell that reaches
+// into it from its look: a paint draws nothing new, so exposes consume no
+// random backs and show the board exactly as it was last drawn.
 void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
 {
-    EnsureSurface();
+    EnsureLooksFit();
     if (boardInvalid) {
         boardInvalid = false;
         RedrawBoard();
     }
-    painter.drawPixmap(dirty, surface, QRectF(QPointF(dirty.topLeft()) * surface.devicePixelRatioF(),
-                                              QSizeF(dirty.size()) * surface.devicePixelRatioF()));
-    // The focus ring lies over the surface, in the gaps around the card.
+    painter.fillRect(dirty, boardColor);
+    const BoardState& s = board.state;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const CellLook& look = looks[cell];
+        if (look.kind == CellLook::Kind::Nothing && !look.strip.isValid())
+            continue;
+        const int x = CellX(cell % kMaxColumns);
+        const int y = CellY(s, cell / kMaxColumns);
+        if (!EraseRect(x, y).intersects(dirty))
+            continue;
+        if (look.strip.isValid())
+            painter.fillRect(EraseRect(x, y), look.strip);
+        const QRect card(x, y, kCardWidth, kCardHeight);
+        switch (look.kind) {
+        case CellLook::Kind::Nothing:
+            painter.fillRect(card, boardColor);
+            break;
+        case CellLook::Kind::Card:
+            painter.drawPixmap(x, y, look.card);
+            break;
+        case CellLook::Kind::Filled:
+            painter.fillRect(card, look.fill);
+            break;
+        }
+    }
+    // The focus ring lies over the board, in the gaps around the card.
     if (FocusRingShown())
         cursor.PaintRing(painter, WindowColor());
 }
 
+// The whole board afresh: the background in the window colour of now, every
+// cell blank, then the looks of the cells in play.
 void CMainFrame::RedrawBoard()
 {
-    QPainter painter(&surface);
-    painter.fillRect(QRect(QPoint(0, 0), client->size()), WindowColor());
+    boardColor = WindowColor();
+    for (CellLook& look : looks)
+        look = CellLook();
     BoardState& s = board.state;
     if (board.NeedsFirstDeal()) {
         s.firstPickNext = 1;
@@ -76,76 +98,86 @@ void CMainFrame::RedrawBoard()
     int visited = 0;
     for (int row = 0; row < s.rows && visited < inPlay; ++row) {
         for (int column = 0; column < s.columns && visited < inPlay; ++column, ++visited) {
-            if (!board.matched[Board::CellNumber(row, column)])
-                DrawCellOn(painter, row, column);
+            const int cell = Board::CellNumber(row, column);
+            if (!board.matched[cell])
+                looks[cell] = CardLook(row, column);
         }
     }
 }
 
 void CMainFrame::DrawCell(int row, int column)
 {
-    EnsureSurface();
-    {
-        QPainter painter(&surface);
-        DrawCellOn(painter, row, column);
-    }
+    EnsureLooksFit();
+    CellLook& look = looks[Board::CellNumber(row, column)];
+    // The strip an erase left lies outside the card area and stays.
+    const QColor strip = look.strip;
+    look = CardLook(row, column);
+    look.strip = strip;
     ShowCell(row, column);
 }
 
 void CMainFrame::EraseCell(int row, int column)
 {
-    EnsureSurface();
-    const int x = CellX(column);
-    const int y = board.state.topOffset + 100 * row;
-    {
-        QPainter painter(&surface);
-        painter.fillRect(QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1), WindowColor());
-    }
+    EnsureLooksFit();
+    CellLook& look = looks[Board::CellNumber(row, column)];
+    look = FilledLook(WindowColor());
+    look.strip = look.fill;
     ShowCell(row, column);
 }
 
-void CMainFrame::ShowCell(int row, int column)
-{
-    const int x = CellX(column);
-    const int y = board.state.topOffset + 100 * row;
-    client->update(QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1));
-}
+void CMainFrame::ShowCell(int row, int column) { client->update(EraseRect(CellX(column), CellY(board.state, row))); }
 
-// Every branch covers the whole cell, so a cell drawn again shows nothing of what it showed before.
-void CMainFrame::DrawCellOn(QPainter& painter, int row, int column)
+// What a draw of the cell shows now, with the window colour of this moment.
+// Every look covers the whole card area, so a cell drawn again shows nothing
+// of what it showed before.
+CMainFrame::CellLook CMainFrame::CardLook(int row, int column)
 {
-    const int x = CellX(column);
-    const int y = board.state.topOffset + 100 * row;
     const int i = Board::CellNumber(row, column);
-
-    if (board.faceUp[i]) {
-        DrawPicture(painter, x, y, board.cellImage[i]);
-    } else if (gameSettings.invisibleBack) {
-        painter.fillRect(QRect(x, y, kCardWidth, kCardHeight), WindowColor());
-    } else if (gameSettings.mixMatched) {
+    if (board.faceUp[i])
+        return PictureLook(board.cellImage[i]);
+    if (gameSettings.invisibleBack)
+        return FilledLook(WindowColor());
+    if (gameSettings.mixMatched) {
         // A fresh random back at every draw, from the game's one generator.
         const int k = GameRandom().Rand() % 13;
         if (k < kStandardBackCount)
-            DrawPicture(painter, x, y, kFirstBackPicture + k);
-        else if (gameSettings.backFromFile)
-            DrawFileBack(painter, x, y);
-        else
-            DrawPicture(painter, x, y, kFirstBackPicture + kStandardBackCount - 1);
-    } else if (gameSettings.backFromFile) {
-        DrawFileBack(painter, x, y);
-    } else {
-        DrawPicture(painter, x, y, standardBackBitmap.Number());
+            return PictureLook(kFirstBackPicture + k);
+        if (gameSettings.backFromFile)
+            return FileBackLook();
+        return PictureLook(kFirstBackPicture + kStandardBackCount - 1);
     }
+    if (gameSettings.backFromFile)
+        return FileBackLook();
+    return PictureLook(standardBackBitmap.Number());
+}
+
+CMainFrame::CellLook CMainFrame::FilledLook(const QColor& color)
+{
+    CellLook look;
+    look.kind = CellLook::Kind::Filled;
+    look.fill = color;
+    return look;
+}
+
+// Picture `number` over the window colour; a cell without a picture shows the window colour.
+CMainFrame::CellLook CMainFrame::PictureLook(int number)
+{
+    const QPixmap picture = PictureOnColor(number, lookRatio, WindowColor());
+    if (picture.isNull())
+        return FilledLook(WindowColor());
+    CellLook look;
+    look.kind = CellLook::Kind::Card;
+    look.card = picture;
+    return look;
 }
 
 // The file back stretched to the card, outlined in black on its outermost
-// pixels. Composed once at the surface's ratio, then blitted like a picture.
-void CMainFrame::DrawFileBack(QPainter& painter, int x, int y)
+// pixels. Composed once at the looks' pixel ratio, then blitted like a picture.
+CMainFrame::CellLook CMainFrame::FileBackLook()
 {
-    const qreal dpr = painter.device()->devicePixelRatioF();
-    if (fileBackCard.isNull() || fileBackCard.devicePixelRatioF() != dpr || fileBackSource != backDib) {
-        QPixmap card(QSize(kCardWidth, kCardHeight) * dpr);
-        card.setDevicePixelRatio(dpr);
+    if (fileBackCard.isNull() || fileBackCard.devicePixelRatioF() != lookRatio || fileBackSource != backDib) {
+        QPixmap card(QSize(kCardWidth, kCardHeight) * lookRatio);
+        card.setDevicePixelRatio(lookRatio);
         QPainter onCard(&card);
         if (!backDib || backDib->Draw(onCard, 0, 0, kCardWidth, kCardHeight) == 0)
             onCard.fillRect(QRect(0, 0, kCardWidth, kCardHeight), WindowColor());
@@ -158,5 +190,8 @@ void CMainFrame::DrawFileBack(QPainter& painter, int x, int y)
         fileBackCard = card;
         fileBackSource = backDib;
     }
-    painter.drawPixmap(x, y, fileBackCard);
+    CellLook look;
+    look.kind = CellLook::Kind::Card;
+    look.card = fileBackCard;
+    return look;
 }

@@ -8,7 +8,7 @@
 
 ClientArea::ClientArea(CMainFrame& frame, QWidget* parent) : QWidget(parent), frame(frame)
 {
-    // The frame paints every pixel itself from its board surface.
+    // The frame paints every pixel of the dirty region itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,4 +1,4 @@
-// The main window's client area: shows the board surface and passes paint
+// The main window's client area: shows the board and passes paint
 // and mouse messages to the frame's handlers.
 #pragma once
 
