@@ -114,8 +114,8 @@ void FullRepaint(CMainFrame& frame)
 
 // The floor: a widget of the client area's size that fills itself and blits
 // 50 plain card-sized pixmaps where the cards lie. Through a surface, it
-// does that into a pixmap and copies the pixmap to the window, as the board
-// does: what that copy costs, for the record.
+// does that into a pixmap and copies the pixmap to the window: what a board
+// kept in an off-screen surface would cost, for comparison.
 class PlainBoard : public QWidget {
 public:
     PlainBoard(QSize size, qreal dpr, bool throughSurface)
