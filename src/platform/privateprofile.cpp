@@ -193,9 +193,13 @@ bool PrivateProfile::Load(std::string path)
 {
     m_path = std::move(path);
     SetText({});
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    m_unreadable = false;
+    // Non-blocking, so that a pipe at the path is refused instead of waited on.
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        m_unreadable = errno != ENOENT;
         return false;
+    }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     std::string text;
@@ -213,6 +217,7 @@ bool PrivateProfile::Load(std::string path)
     ::close(fd);
     if (ok)
         SetText(text);
+    m_unreadable = !ok;
     return ok;
 }
 
@@ -301,7 +306,8 @@ bool PrivateProfile::WriteInt(const std::string& section, const std::string& key
 bool PrivateProfile::Commit() const
 {
     namespace fs = std::filesystem;
-    if (m_path.empty())
+    // What Load found but could not read is kept: replacing it would lose what it holds.
+    if (m_path.empty() || m_unreadable)
         return false;
     std::error_code ec;
     fs::path target(m_path);

@@ -40,7 +40,8 @@ public:
 
     // Reads the file at `path` and makes it the target of Commit(). Returns false
     // when it cannot be read (a missing file is the normal first run); the text is
-    // then empty.
+    // then empty. Something at the path that cannot be read (no permission, not a
+    // regular file, a read error) is never replaced: Commit() then fails.
     bool Load(std::string path);
 
     const std::string& Path() const { return m_path; }
@@ -68,4 +69,5 @@ private:
     std::vector<IniLine> m_lines;
     mutable std::string m_text;  // m_lines joined, rebuilt after an edit
     mutable bool m_textValid = true;
+    bool m_unreadable = false;  // Load found something at the path that it could not read
 };
