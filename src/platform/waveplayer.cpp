@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kDeviceRate = 44100;
@@ -126,6 +128,11 @@ uint16_t WavePlayer::Keep(Mix_Chunk* chunk)
 
 uint16_t WavePlayer::Open(const std::string& utf8Path)
 {
+    // Only regular files: opening a pipe would wait for a writer, and the caller
+    // must never wait.
+    struct stat st {};
+    if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
     if (!OpenDevice())
         return 0;
     Mix_Chunk* chunk = LoadWave(SDL_RWFromFile(utf8Path.c_str(), "rb"));

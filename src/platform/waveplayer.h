@@ -25,8 +25,8 @@ public:
     WavePlayer& operator=(const WavePlayer&) = delete;
 
     // Loads a RIFF wave file (PCM of 8 to 32 bits, float, ADPCM, A-law or
-    // mu-law). Returns its handle, never 0, or 0 when the file is missing or is
-    // not a wave file, or when no audio device can be opened.
+    // mu-law). Returns its handle, never 0, or 0 when the path holds no regular
+    // file or no wave file, or when no audio device can be opened.
     uint16_t Open(const std::string& utf8Path);
     // The same for a wave file held in memory.
     uint16_t OpenMemory(const std::vector<uint8_t>& waveFile);
