@@ -16,12 +16,15 @@ constexpr size_t npos = std::string::npos;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-// Sets what a line holds from its text.
-void Classify(IniLine& line)
+// A UTF-8 byte order mark that some editors put before the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Sets what a line holds from its text, from `from` on.
+void Classify(IniLine& line, size_t from = 0)
 {
     const std::string& t = line.text;
     line.kind = IniLine::Other;
-    size_t b = 0;
+    size_t b = from;
     size_t e = t.size();
     while (b < e && IsBlank(t[b]))
         ++b;
@@ -85,6 +88,9 @@ std::vector<IniLine> SplitLines(const std::string& text)
         lines.push_back(MakeLine(text.substr(pos, end - pos), text.substr(end, next - end)));
         pos = next;
     }
+    // The mark is kept as text but starts no name.
+    if (!lines.empty() && lines.front().text.starts_with(kByteOrderMark))
+        Classify(lines.front(), kByteOrderMark.size());
     return lines;
 }
 

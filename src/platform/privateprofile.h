@@ -25,7 +25,8 @@ struct IniLine {
 // - A value wrapped in one pair of matching quotes (' or ") loses them.
 // - An integer is the value's leading signed decimal digits; a present key with no
 //   digits reads as 0, a missing key as the default.
-// - CR, LF and CR LF all end a line.
+// - CR, LF and CR LF all end a line; a UTF-8 byte order mark before the first
+//   line is skipped (and kept in the text).
 // Writes edit the text: a value is replaced in place and every other byte is kept;
 // a new key goes after the last key line of its section, a new section at the end
 // of the file; added lines use the line ending the file already uses (LF if none).
