@@ -102,13 +102,7 @@ void CBackDlg::OnCancel()
         standardBackBitmap.LoadBitmap(gameSettings.standardBack);
         return;
     }
-    bool loaded = false;
-    {
-        const WaitCursor wait;
-        loaded = TestLoad();
-        if (loaded)
-            ReplaceFileBack();
-    }
+    const bool loaded = InstallFileBack();
     if (!loaded) {
         // The file has gone since the sheet opened: fall back to the standard
         // back and keep the file back images as they are.
@@ -204,13 +198,7 @@ void CBackDlg::OnSelectFile()
     if (gameSettings.backFile == oldPath)
         return;
 
-    bool loaded = false;
-    {
-        const WaitCursor wait;
-        loaded = TestLoad();
-        if (loaded)
-            ReplaceFileBack();
-    }
+    const bool loaded = InstallFileBack();
     if (!loaded) {
         ShowLoadError();
         gameSettings.backFile = oldPath;
@@ -239,13 +227,7 @@ void CBackDlg::OnFromFile()
     const int32_t index = gameSettings.standardBack - kFirstBackPicture;
     UpdateSelectionMark(s.left, s.top, s.right, s.bottom, 0, s.left, s.top, s.right, s.bottom, index, 1, 1);
     if (gameSettings.backFile != initialBackFile || !gameSettings.backFromFile) {
-        bool loaded = false;
-        {
-            const WaitCursor wait;
-            loaded = TestLoad();
-            if (loaded)
-                ReplaceFileBack();
-        }
+        const bool loaded = InstallFileBack();
         if (!loaded) {
             // The board keeps the standard back, so the page shows it again.
             ShowLoadError();
@@ -263,6 +245,15 @@ bool CBackDlg::TestLoad() const
 {
     CDIB test;
     return test.LoadFile(gameSettings.backFile);
+}
+
+bool CBackDlg::InstallFileBack() const
+{
+    const WaitCursor wait;
+    if (!TestLoad())
+        return false;
+    ReplaceFileBack();
+    return true;
 }
 
 void CBackDlg::ReplaceFileBack() const

@@ -56,7 +56,10 @@ private:
     void OnLButtonDown(QPoint point);
     void OnSelectFile();
     void OnFromFile();
-    // Loads backFile into a throw-away image with the wait cursor; true when it reads.
+    // Under the wait cursor: a test load of backFile and, when it reads, the
+    // file back replaced by it. False when the file cannot be read.
+    bool InstallFileBack() const;
+    // Loads backFile into a throw-away image; true when it reads.
     bool TestLoad() const;
     // Installs backFile as the file back: a new backDib and a new backPalette.
     void ReplaceFileBack() const;
