@@ -66,8 +66,12 @@ void TestOptionsHelp::helpShowsThePageTopic()
     bool sheetStayedOpen = false;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, page);
-        if (f1)
+        if (f1) {
+            // F1 is a shortcut of the sheet: it needs the sheet to be the active window.
+            sheet.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&sheet));
             QTest::keyClick(sheet.Page(page), Qt::Key_F1);
+        }
         else
             QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
         HelpViewer* viewer = HelpViewer::Instance();
