@@ -1,4 +1,6 @@
 // Benchmark: loading a 64 MB bitmap beside a raw read of it, and drawing a 4000 x 4000 back.
+#include "benchbitmap.h"
+#include "benchsupport.h"
 #include "cdib.h"
 
 #include <QElapsedTimer>
@@ -15,56 +17,6 @@
 
 namespace {
 
-double Milliseconds(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void Put32(QByteArray& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
-// Writes a bottom-up 24-bit bitmap of a colour gradient; returns its size.
-qint64 WriteBitmap(const QString& path, int width, int height)
-{
-    const int stride = (width * 3 + 3) / 4 * 4;
-    QByteArray header("BM");
-    Put32(header, uint32_t(54 + qint64(stride) * height));
-    Put32(header, 0);
-    Put32(header, 54);
-    Put32(header, 40);
-    Put32(header, uint32_t(width));
-    Put32(header, uint32_t(height));
-    Put32(header, 1 | (24 << 16));
-    for (int i = 0; i < 6; ++i)
-        Put32(header, 0);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
-        return -1;
-    QByteArray row(stride, '\0');
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = char(x * 255 / width);
-            row[3 * x + 1] = char(y * 255 / height);
-            row[3 * x + 2] = char((x + y) & 0xFF);
-        }
-        if (file.write(row) != row.size())
-            return -1;
-    }
-    return file.size();
-}
-
 // The floor: `expected` bytes of the file from `offset` read into a block of their size.
 std::unique_ptr<uint8_t[]> RawRead(const QString& path, qint64 expected, qint64 offset = 0)
 {
@@ -80,7 +32,7 @@ std::unique_ptr<uint8_t[]> RawRead(const QString& path, qint64 expected, qint64 
 void BenchLoad(const QString& dir)
 {
     const QString path = dir + "/large.bmp";
-    const qint64 size = WriteBitmap(path, 4736, 4724);
+    const qint64 size = WriteGradientBitmap(path, 4736, 4724);
     if (size < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
@@ -123,7 +75,7 @@ void BenchLoad(const QString& dir)
 void BenchDraw(const QString& dir)
 {
     const QString path = dir + "/back4000.bmp";
-    if (WriteBitmap(path, 4000, 4000) < 0)
+    if (WriteGradientBitmap(path, 4000, 4000) < 0)
         std::exit(1);
     CDIB dib;
     if (!dib.LoadFile(path.toStdString()))

@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include "backimages.h"
+#include "benchbitmap.h"
+#include "benchsupport.h"
 #include "board.h"
 #include "cbackpalette.h"
 #include "cdib.h"
@@ -30,56 +32,6 @@ extern char** environ;
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-
-double Milliseconds(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-void Put32(QByteArray& out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
-// A bottom-up 24-bit bitmap of a colour gradient.
-bool WriteBitmap(const QString& path, int width, int height)
-{
-    const int stride = (width * 3 + 3) / 4 * 4;
-    QByteArray header("BM");
-    Put32(header, uint32_t(54 + qint64(stride) * height));
-    Put32(header, 0);
-    Put32(header, 54);
-    Put32(header, 40);
-    Put32(header, uint32_t(width));
-    Put32(header, uint32_t(height));
-    Put32(header, 1 | (24 << 16));
-    for (int i = 0; i < 6; ++i)
-        Put32(header, 0);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
-        return false;
-    QByteArray row(stride, '\0');
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = char(x * 255 / width);
-            row[3 * x + 1] = char(y * 255 / height);
-            row[3 * x + 2] = char((x + y) & 0xFF);
-        }
-        if (file.write(row) != row.size())
-            return false;
-    }
-    return true;
-}
 
 // A shown main window with a fresh 50-card deal on default settings, as the program makes it.
 std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettings&)>& setup = {})
@@ -284,7 +236,7 @@ int RunAtRatio(int argc, char** argv, int dpr)
 
     // A full repaint with a 4000 x 4000 file back against one with a standard back.
     const QString backPath = dir.filePath("back4000.bmp");
-    if (!WriteBitmap(backPath, 4000, 4000))
+    if (WriteGradientBitmap(backPath, 4000, 4000) < 0)
         Fail("cannot write the file back");
     frame->NewGame();
     FullRepaint(*frame);

@@ -1,4 +1,6 @@
 // Benchmark: loading and saving the settings file, beside a raw read and write of the same bytes.
+#include "benchsupport.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,12 +22,6 @@ double Microseconds(const std::function<void()>& run)
     const auto start = Clock::now();
     run();
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 std::string RawRead(const std::string& path)

@@ -1,4 +1,6 @@
 // Benchmark: process start to the first painted board, and peak resident memory, beside an empty main window.
+#include "benchsupport.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,12 +29,6 @@ long long Now()
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 std::string Directory(const std::string& path) { return path.substr(0, path.rfind('/')); }
