@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
