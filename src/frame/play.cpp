@@ -13,26 +13,19 @@
 
 void CMainFrame::OnLButtonDown(QPoint point)
 {
-    const int turnedBefore = board.state.firstPickNext;
-    board.LeftPress(point.x(), point.y());
-    if (!board.state.missedClick && board.state.firstPickNext != turnedBefore) {
-        const BoardState& s = board.state;
-        const int cell = s.firstPickNext ? Board::CellNumber(s.secondPickRow, s.secondPickCol)
-                                         : Board::CellNumber(s.firstPickRow, s.firstPickCol);
-        Announce(CardName(board.cellImage[cell]) + ", face up");
-    }
+    const TurnResult result = board.LeftPress(point.x(), point.y());
+    if (result.turnedCell >= 0)
+        Announce(CardName(result.turnedCard) + ", face up");
 }
 
 void CMainFrame::OnLButtonUp()
 {
-    const BoardState& s = board.state;
-    const bool judging = !s.gamePaused && !s.missedClick && s.firstPickNext;
-    const int remainingBefore = s.remaining;
-    const Outcome outcome = board.LeftRelease();
-    if (judging)
-        Announce(QString(s.remaining < remainingBefore ? "Match. Score %1." : "No match. Score %1.").arg(s.score));
+    const TurnResult result = board.LeftRelease();
+    if (result.pair != TurnResult::Pair::None)
+        Announce(QString(result.pair == TurnResult::Pair::Match ? "Match. Score %1." : "No match. Score %1.")
+                     .arg(result.score));
     cursor.SkipMatched();
-    switch (outcome) {
+    switch (result.outcome) {
     case Outcome::Lost: GameLost(); break;
     case Outcome::Won: GameWon(); break;
     case Outcome::None: break;
@@ -41,20 +34,17 @@ void CMainFrame::OnLButtonUp()
 
 void CMainFrame::OnRButtonDown(QPoint)
 {
-    board.RightPress();
-    if (board.state.peekShown) {
-        const int cell = Board::CellNumber(board.state.peekRow, board.state.peekCol);
-        Announce("Peek: " + CardName(board.cellImage[cell]) + ", face up");
-    }
+    const TurnResult result = board.RightPress();
+    if (result.peek == TurnResult::Peek::Shown)
+        Announce("Peek: " + CardName(result.peekCard) + ", face up");
 }
 
 void CMainFrame::OnRButtonUp()
 {
-    const bool charged = !board.state.gamePaused && board.state.peekShown;
-    const Outcome outcome = board.RightRelease();
-    if (charged)
-        Announce(QString("Peek over. Score %1.").arg(board.state.score));
-    if (outcome == Outcome::Lost)
+    const TurnResult result = board.RightRelease();
+    if (result.peek == TurnResult::Peek::Hidden)
+        Announce(QString("Peek over. Score %1.").arg(result.score));
+    if (result.outcome == Outcome::Lost)
         GameLost();
 }
 

@@ -60,6 +60,27 @@ public:
 // What a mouse release decided; the frame then runs GameLost or GameWon.
 enum class Outcome { None, Lost, Won };
 
+// What one press or release did, so that the frame can tell the player
+// (announcements, sounds, the end of a game) without comparing the board
+// before and after. Cells are cell numbers (row * 10 + column), -1 for none.
+struct TurnResult {
+    enum class Pair { None, Match, Miss };
+    enum class Peek { None, Shown, Hidden };
+
+    int turnedCell = -1;  // a left press turned this card face up
+    CardId turnedCard = 0;
+    Pair pair = Pair::None;  // a left release judged the open pair
+    int firstCell = -1, secondCell = -1;
+    CardId firstCard = 0, secondCard = 0;
+    bool reshuffled = false;  // the release's roll exchanged unmatched cards
+    Peek peek = Peek::None;   // a right press showed, or its release hid, this card
+    int peekCell = -1;
+    CardId peekCard = 0;
+    int32_t score = 0;  // after the operation (a lost game's never below 0)
+    int32_t remaining = 0;
+    Outcome outcome = Outcome::None;
+};
+
 class Board {
 public:
     explicit Board(BoardView& view) : view(view) {}
@@ -88,10 +109,10 @@ public:
     // change nothing, except that a release still completes a card turn or a
     // peek made before the pause. Lost and Won leave the score at 0 or more;
     // Won also sets gameWon.
-    void LeftPress(int x, int y);
-    Outcome LeftRelease();
-    void RightPress();
-    Outcome RightRelease();
+    TurnResult LeftPress(int x, int y);
+    TurnResult LeftRelease();
+    TurnResult RightPress();
+    TurnResult RightRelease();
     // One tick of window timer 1000; windowActive: active and not minimised.
     void ClockTick(bool windowActive);
 
@@ -107,7 +128,9 @@ private:
     int CellAt(int position) const { return CellNumber(position / state.columns, position % state.columns); }
     int32_t& KeyOf(int cell) { return matchKey[CurrentGameType()][cell]; }
     int32_t KeyOf(int cell) const { return matchKey[CurrentGameType()][cell]; }
-    Outcome LoseGame();  // the score shown at a loss is never below 0
+    TurnResult Result() const;  // the score and remaining count of now
+    // The end-of-release check: lost at 0 or less, then won when none remain.
+    void Judge(TurnResult& result, bool canWin);
 
     BoardView& view;
     // The last left press turned a card and its release has not been handled.

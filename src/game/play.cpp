@@ -2,18 +2,43 @@
 #include "board.h"
 #include "crtrandom.h"
 
-void Board::LeftPress(int x, int y)
+TurnResult Board::Result() const
+{
+    TurnResult result;
+    result.score = state.score;
+    result.remaining = state.remaining;
+    return result;
+}
+
+// Lost when the score is 0 or less (the score then set back to 0); otherwise,
+// where the release can win, won once no card remains.
+void Board::Judge(TurnResult& result, bool canWin)
+{
+    BoardState& s = state;
+    if (s.score <= 0) {
+        if (s.score < 0)
+            s.score = 0;
+        result.outcome = Outcome::Lost;
+    } else if (canWin && s.remaining == 0 && s.gameWon == 0) {
+        s.gameWon = 1;
+        result.outcome = Outcome::Won;
+    }
+    result.score = s.score;
+    result.remaining = s.remaining;
+}
+
+TurnResult Board::LeftPress(int x, int y)
 {
     BoardState& s = state;
     if (s.gamePaused)
-        return;
+        return Result();
     releasePending = false;
     const int count = CardsInPlay();
     for (int row = 0; row < s.rows; ++row) {
         for (int column = 0; column < s.columns; ++column) {
             if (row * s.columns + column >= count) {
                 s.missedClick = 1;
-                return;
+                return Result();
             }
             const int cell = CellNumber(row, column);
             if (!cellRect[cell].Contains(x, y)) {
@@ -22,7 +47,7 @@ void Board::LeftPress(int x, int y)
             }
             if (matched[cell] || faceUp[cell]) {
                 s.missedClick = 1;
-                return;
+                return Result();
             }
             faceUp[cell] = 1;
             view.DrawCell(row, column);
@@ -38,39 +63,43 @@ void Board::LeftPress(int x, int y)
                 s.secondPickCol = column;
                 s.firstPickNext = 1;
             }
-            return;
+            TurnResult result = Result();
+            result.turnedCell = cell;
+            result.turnedCard = cellImage[cell];
+            return result;
         }
     }
-}
-
-Outcome Board::LoseGame()
-{
-    if (state.score < 0)
-        state.score = 0;
-    return Outcome::Lost;
+    return Result();
 }
 
 // A release counts only after a press that turned a card. That press may have
 // come before a pause: its release is still handled, or the pair it opened
 // would stay face up and unjudged for the rest of the game.
-Outcome Board::LeftRelease()
+TurnResult Board::LeftRelease()
 {
     BoardState& s = state;
+    TurnResult result = Result();
     if (!releasePending || s.missedClick)
-        return Outcome::None;
+        return result;
     releasePending = false;
 
     if (s.firstPickNext == 1) {
         const int first = CellNumber(s.firstPickRow, s.firstPickCol);
         const int second = CellNumber(s.secondPickRow, s.secondPickCol);
         if (first != second) {
+            result.firstCell = first;
+            result.secondCell = second;
+            result.firstCard = cellImage[first];
+            result.secondCard = cellImage[second];
             if (KeyOf(first) != KeyOf(second)) {
+                result.pair = TurnResult::Pair::Miss;
                 faceUp[first] = 0;
                 faceUp[second] = 0;
                 view.DrawCell(s.firstPickRow, s.firstPickCol);
                 view.DrawCell(s.secondPickRow, s.secondPickCol);
                 s.score -= 1;
             } else if (!matched[first] && !matched[second]) {
+                result.pair = TurnResult::Pair::Match;
                 view.EraseCell(s.firstPickRow, s.firstPickCol);
                 view.EraseCell(s.secondPickRow, s.secondPickCol);
                 matched[first] = 1;
@@ -87,26 +116,20 @@ Outcome Board::LeftRelease()
                 if (gameSettings.warnOnShuffle)
                     view.Beep(BeepKind::Warning);
                 ReshuffleUnmatched();
+                result.reshuffled = true;
             }
         }
     }
-
-    if (s.score <= 0)
-        return LoseGame();
-    if (s.remaining == 0 && s.gameWon == 0) {
-        s.gameWon = 1;
-        return Outcome::Won;
-    }
-    return Outcome::None;
+    Judge(result, true);
+    return result;
 }
 
-void Board::RightPress()
+TurnResult Board::RightPress()
 {
     BoardState& s = state;
-    if (s.gamePaused)
-        return;
-    if (s.firstPickNext != 0 || !gameSettings.cheatEnabled)
-        return;
+    TurnResult result = Result();
+    if (s.gamePaused || s.firstPickNext != 0 || !gameSettings.cheatEnabled)
+        return result;
 
     const int count = CardsInPlay();
     int reference = -1;
@@ -119,7 +142,7 @@ void Board::RightPress()
         }
     }
     if (reference < 0)
-        return;
+        return result;
     for (int p = 0; p < count; ++p) {
         const int cell = CellAt(p);
         if (KeyOf(cell) == KeyOf(reference) && !matched[cell] && !faceUp[cell]) {
@@ -132,26 +155,34 @@ void Board::RightPress()
             s.peekRow = row;
             s.peekCol = column;
             s.peekShown = 1;
-            return;
+            result.peek = TurnResult::Peek::Shown;
+            result.peekCell = cell;
+            result.peekCard = cellImage[cell];
+            return result;
         }
     }
+    return result;
 }
 
 // A peek shown before a pause is still turned back and charged at its release.
-Outcome Board::RightRelease()
+TurnResult Board::RightRelease()
 {
     BoardState& s = state;
+    TurnResult result = Result();
     if (s.gamePaused && !s.peekShown)
-        return Outcome::None;
+        return result;
     if (s.peekShown) {
+        const int cell = CellNumber(s.peekRow, s.peekCol);
         s.peekShown = 0;
-        faceUp[CellNumber(s.peekRow, s.peekCol)] = 0;
+        faceUp[cell] = 0;
         view.DrawCell(s.peekRow, s.peekCol);
         s.score -= 10;
+        result.peek = TurnResult::Peek::Hidden;
+        result.peekCell = cell;
+        result.peekCard = cellImage[cell];
     }
-    if (s.score <= 0)
-        return LoseGame();
-    return Outcome::None;
+    Judge(result, false);
+    return result;
 }
 
 void Board::ClockTick(bool windowActive)

@@ -2,6 +2,7 @@
 // it, a fixed clock, and small ways to click cells and inspect key groups.
 #pragma once
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -89,13 +90,13 @@ inline int Cell(const Board& board, int position)
 
 inline int Key(const Board& board, int cell) { return board.matchKey[board.CurrentGameType()][cell]; }
 
-inline void Press(Board& board, int position)
+inline TurnResult Press(Board& board, int position)
 {
     const CellRect& r = board.cellRect[Cell(board, position)];
-    board.LeftPress((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return board.LeftPress((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-inline Outcome Click(Board& board, int position)
+inline TurnResult Click(Board& board, int position)
 {
     Press(board, position);
     return board.LeftRelease();
@@ -136,11 +137,22 @@ inline Outcome ClearBoard(Board& board)
     Outcome last = Outcome::None;
     for (auto pair = MatchingPair(board); pair.first >= 0; pair = MatchingPair(board)) {
         Click(board, pair.first);
-        last = Click(board, pair.second);
+        last = Click(board, pair.second).outcome;
         if (last != Outcome::None)
             return last;
     }
     return last;
+}
+
+// The first seed from 1 up whose generator does what `wanted` asks.
+inline uint32_t SeedWhere(const std::function<bool(CrtRandom&)>& wanted)
+{
+    for (uint32_t seed = 1;; ++seed) {
+        CrtRandom r;
+        r.Seed(seed);
+        if (wanted(r))
+            return seed;
+    }
 }
 
 // How many numbers were drawn from `before` to reach `now` (-1: more than `limit`).

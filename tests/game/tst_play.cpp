@@ -98,9 +98,116 @@ private slots:
         t.view.calls.clear();
         b.LeftPress(x, y);
         QCOMPARE(b.state.missedClick, 1);
-        QCOMPARE(b.LeftRelease(), Outcome::None);
+        QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         QVERIFY(Snapshot(b) == before);
         QVERIFY(t.view.calls.empty());
+    }
+
+    // Every press and release says what it did: the card it turned, the pair
+    // it judged and its two cards, a reshuffle, the peek and its card, the
+    // score and count after it, and the outcome.
+    void turnResults_data()
+    {
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<int>("startScore");  // the score just before the turn
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<bool>("reshuffled");
+        QTest::addColumn<int>("peek");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<int>("outcome");
+        const int none = int(TurnResult::Pair::None), match = int(TurnResult::Pair::Match),
+                  miss = int(TurnResult::Pair::Miss);
+        const int noPeek = int(TurnResult::Peek::None), shown = int(TurnResult::Peek::Shown),
+                  hidden = int(TurnResult::Peek::Hidden);
+        const int going = int(Outcome::None), lost = int(Outcome::Lost), won = int(Outcome::Won);
+        QTest::newRow("press beside the cards") << "beside" << 20 << none << false << noPeek << 20 << 16 << going;
+        QTest::newRow("first card") << "first" << 20 << none << false << noPeek << 20 << 16 << going;
+        QTest::newRow("second card") << "second" << 20 << none << false << noPeek << 20 << 16 << going;
+        QTest::newRow("first card's release") << "first release" << 20 << none << false << noPeek << 20 << 16
+                                              << going;
+        QTest::newRow("match") << "match" << 20 << match << false << noPeek << 25 << 14 << going;
+        QTest::newRow("miss") << "miss" << 20 << miss << false << noPeek << 19 << 16 << going;
+        QTest::newRow("miss and reshuffle") << "reshuffle" << 20 << miss << true << noPeek << 19 << 16 << going;
+        QTest::newRow("win") << "win" << 20 << match << false << noPeek << 25 << 0 << won;
+        QTest::newRow("loss") << "miss" << 1 << miss << false << noPeek << 0 << 16 << lost;
+        QTest::newRow("peek on") << "peek on" << 20 << none << false << shown << 20 << 16 << going;
+        QTest::newRow("peek off") << "peek off" << 20 << none << false << hidden << 10 << 16 << going;
+        QTest::newRow("peek off loses") << "peek off" << 5 << none << false << hidden << 0 << 16 << lost;
+    }
+    void turnResults()
+    {
+        QFETCH(QString, turn);
+        QFETCH(int, startScore);
+        QFETCH(int, pair);
+        QFETCH(bool, reshuffled);
+        QFETCH(int, peek);
+        QFETCH(int, score);
+        QFETCH(int, remaining);
+        QFETCH(int, outcome);
+        gameSettings.cardCount = 16;
+        gameSettings.randomShuffle = turn == "reshuffle";
+        gameSettings.shuffleOdds = 5;
+        TestBoard t;
+        Board& b = t.board;
+        NewGame(b);
+        if (turn == "win") {
+            while (b.state.remaining > 2) {
+                const auto [p, q] = MatchingPair(b);
+                Click(b, p);
+                Click(b, q);
+            }
+        }
+        const auto [p, q] = turn == "match" || turn == "win" ? MatchingPair(b) : MismatchedPair(b);
+        const int first = Cell(b, p), second = Cell(b, q);
+        const CardId firstCard = b.cellImage[first], secondCard = b.cellImage[second];
+        const int partner = Cell(b, KeyGroups(b).at(Key(b, first)).back());
+        if (turn != "first" && turn != "beside")
+            Click(b, p);
+        if (pair != int(TurnResult::Pair::None))
+            Press(b, q);
+        if (turn == "peek off")
+            b.RightPress();
+        // The roll after this pair reshuffles.
+        GameRandom().Seed(SeedWhere([](CrtRandom& r) { return r.Rand() % 5 == 2; }));
+        b.state.score = startScore;
+
+        TurnResult result;
+        if (turn == "beside")
+            result = b.LeftPress(4, 60);
+        else if (turn == "first")
+            result = Press(b, p);
+        else if (turn == "second")
+            result = Press(b, q);
+        else if (turn == "first release")
+            result = b.LeftRelease();
+        else if (turn == "peek on")
+            result = b.RightPress();
+        else if (turn == "peek off")
+            result = b.RightRelease();
+        else
+            result = b.LeftRelease();
+
+        const int turned = turn == "first" ? first : turn == "second" ? second : -1;
+        QCOMPARE(result.turnedCell, turned);
+        QCOMPARE(result.turnedCard, turned >= 0 ? b.cellImage[turned] : 0);
+        QCOMPARE(int(result.pair), pair);
+        const bool judged = pair != int(TurnResult::Pair::None);
+        QCOMPARE(result.firstCell, judged ? first : -1);
+        QCOMPARE(result.secondCell, judged ? second : -1);
+        // The cards as judged, before a reshuffle exchanged them.
+        QCOMPARE(result.firstCard, judged ? firstCard : 0);
+        QCOMPARE(result.secondCard, judged ? secondCard : 0);
+        QCOMPARE(result.reshuffled, reshuffled);
+        QCOMPARE(int(result.peek), peek);
+        const bool peeked = peek != int(TurnResult::Peek::None);
+        QCOMPARE(result.peekCell, peeked ? partner : -1);
+        QCOMPARE(result.peekCard, peeked ? b.cellImage[partner] : 0);
+        QCOMPARE(result.score, score);
+        QCOMPARE(b.state.score, score);
+        QCOMPARE(result.remaining, remaining);
+        QCOMPARE(b.state.remaining, remaining);
+        QCOMPARE(int(result.outcome), outcome);
     }
 
     void cardEdges_data()
@@ -129,7 +236,7 @@ private slots:
         Board& b = t.board;
         NewGame(b);
         const auto [p, q] = MismatchedPair(b);
-        QCOMPARE(Click(b, p), Outcome::None);
+        QCOMPARE(Click(b, p).outcome, Outcome::None);
         QCOMPARE(b.state.firstPickNext, 0);
         QCOMPARE(b.state.gameStarted, 1);
         t.view.calls.clear();
@@ -144,7 +251,7 @@ private slots:
         QCOMPARE(t.view.calls[0].faceUpAtCall, 1);
         t.view.calls.clear();
 
-        QCOMPARE(b.LeftRelease(), Outcome::None);
+        QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         QCOMPARE(b.faceUp[Cell(b, p)], 0);
         QCOMPARE(b.faceUp[Cell(b, q)], 0);
         QCOMPARE(b.state.score, 59);
@@ -176,7 +283,7 @@ private slots:
         const auto [p, q] = MatchingPair(b);
         Click(b, q);
         t.view.calls.clear();
-        QCOMPARE(Click(b, p), Outcome::None);
+        QCOMPARE(Click(b, p).outcome, Outcome::None);
         QCOMPARE(b.state.score, 65);
         QCOMPARE(b.state.remaining, 48);
         QCOMPARE(b.matched[Cell(b, p)], 1);
@@ -206,7 +313,7 @@ private slots:
             (card == 49 ? shownKing : card == 48 ? realKing : card == 0 ? aceOfClubs : p) = p;
         }
         Click(b, shownKing);
-        QCOMPARE(Click(b, realKing), Outcome::None);
+        QCOMPARE(Click(b, realKing).outcome, Outcome::None);
         QCOMPARE(b.matched[Cell(b, shownKing)], 1);
         QCOMPARE(b.cellImage[Cell(b, shownKing)], 49);
         b.ClearForNewGame();
@@ -233,7 +340,7 @@ private slots:
         TestBoard t;
         NewGame(t.board);
         t.board.state.score = score;
-        QCOMPARE(int(Click(t.board, 0)), outcome);
+        QCOMPARE(int(Click(t.board, 0).outcome), outcome);
         QCOMPARE(t.board.state.score, finalScore);
     }
 
@@ -274,7 +381,7 @@ private slots:
         while (b.state.score > clockScore)
             b.ClockTick(true);
         QCOMPARE(b.state.score, clockScore);
-        const Outcome result = Click(b, release == "first" ? p : q);
+        const Outcome result = Click(b, release == "first" ? p : q).outcome;
         QCOMPARE(int(result), outcome);
         QCOMPARE(b.state.score, finalScore);
     }
@@ -287,8 +394,8 @@ private slots:
         NewGame(b);
         for (int miss = 1; miss <= 10; ++miss) {
             const auto [p, q] = MismatchedPair(b);
-            QCOMPARE(Click(b, p), Outcome::None);
-            QCOMPARE(Click(b, q), miss < 10 ? Outcome::None : Outcome::Lost);
+            QCOMPARE(Click(b, p).outcome, Outcome::None);
+            QCOMPARE(Click(b, q).outcome, miss < 10 ? Outcome::None : Outcome::Lost);
         }
         QCOMPARE(b.state.score, 0);
     }
@@ -320,8 +427,8 @@ private slots:
         NewGame(b);
         for (int pair = 1; pair <= count / 2; ++pair) {
             const auto [p, q] = MatchingPair(b);
-            QCOMPARE(Click(b, p), Outcome::None);
-            QCOMPARE(Click(b, q), pair < count / 2 ? Outcome::None : Outcome::Won);
+            QCOMPARE(Click(b, p).outcome, Outcome::None);
+            QCOMPARE(Click(b, q).outcome, pair < count / 2 ? Outcome::None : Outcome::Won);
         }
         QCOMPARE(b.state.remaining, 0);
         QCOMPARE(b.state.gameWon, 1);
@@ -379,7 +486,7 @@ private slots:
         }
         t.view.calls.clear();
 
-        QCOMPARE(b.RightRelease(), Outcome::None);
+        QCOMPARE(b.RightRelease().outcome, Outcome::None);
         QCOMPARE(b.state.peekShown, 0);
         QCOMPARE(b.faceUp[peek], 0);
         QCOMPARE(b.faceUp[Cell(b, group.back())], 1);  // the first card stays open
@@ -397,7 +504,7 @@ private slots:
         MissDownTo(b, 5);
         Click(b, 0);
         b.RightPress();
-        QCOMPARE(b.RightRelease(), Outcome::Lost);
+        QCOMPARE(b.RightRelease().outcome, Outcome::Lost);
         QCOMPARE(b.state.score, 0);
     }
 
@@ -429,7 +536,7 @@ private slots:
         QVERIFY(Snapshot(b) == before);
         QVERIFY(t.view.calls.empty());
         b.state.score = 0;
-        QCOMPARE(b.RightRelease(), Outcome::Lost);
+        QCOMPARE(b.RightRelease().outcome, Outcome::Lost);
         QVERIFY(t.view.calls.empty());
     }
 
@@ -485,9 +592,9 @@ private slots:
         const Snapshot before(b);
         t.view.calls.clear();
         Press(b, 1);
-        QCOMPARE(b.LeftRelease(), Outcome::None);
+        QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         b.RightPress();
-        QCOMPARE(b.RightRelease(), Outcome::None);
+        QCOMPARE(b.RightRelease().outcome, Outcome::None);
         QVERIFY(Snapshot(b) == before);
         QVERIFY(t.view.calls.empty());
     }
@@ -503,7 +610,7 @@ private slots:
         Click(b, p);
         Press(b, q);
         b.state.gamePaused = 1;
-        QCOMPARE(b.LeftRelease(), Outcome::None);
+        QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         QCOMPARE(b.faceUp[Cell(b, p)], 0);
         QCOMPARE(b.faceUp[Cell(b, q)], 0);
         QCOMPARE(b.state.score, 59);
@@ -514,7 +621,7 @@ private slots:
         QCOMPARE(b.state.peekShown, 1);
         const int peek = Board::CellNumber(b.state.peekRow, b.state.peekCol);
         b.state.gamePaused = 1;
-        QCOMPARE(b.RightRelease(), Outcome::None);
+        QCOMPARE(b.RightRelease().outcome, Outcome::None);
         QCOMPARE(b.state.peekShown, 0);
         QCOMPARE(b.faceUp[peek], 0);
         QCOMPARE(b.state.score, 49);
@@ -531,7 +638,7 @@ private slots:
         Click(b, p);
         Click(b, q);
         const Snapshot afterPair(b);
-        QCOMPARE(b.LeftRelease(), Outcome::None);
+        QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         QVERIFY(Snapshot(b) == afterPair);
 
         Click(b, p);
@@ -539,7 +646,7 @@ private slots:
         b.ClearForNewGame();
         b.DealCards(gameSettings.cardCount);
         const Snapshot fresh(b);
-        QCOMPARE(b.LeftRelease(), Outcome::None);
+        QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         QVERIFY(Snapshot(b) == fresh);
     }
 };

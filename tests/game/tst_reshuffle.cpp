@@ -48,16 +48,6 @@ void CheckPairs(const Board& b)
         QCOMPARE(positions.size(), size_t(2));
     QCOMPARE(b.state.remaining, n - matched);
 }
-
-uint32_t SeedWhere(const std::function<bool(CrtRandom&)>& wanted)
-{
-    for (uint32_t seed = 1;; ++seed) {
-        CrtRandom r;
-        r.Seed(seed);
-        if (wanted(r))
-            return seed;
-    }
-}
 }  // namespace
 
 class TestReshuffle : public QObject {
@@ -151,7 +141,9 @@ private slots:
             GameRandom().Seed(seed);
             CrtRandom before = GameRandom();
             t.view.calls.clear();
-            QCOMPARE(b.LeftRelease(), Outcome::None);
+            const TurnResult result = b.LeftRelease();
+            QCOMPARE(result.outcome, Outcome::None);
+            QCOMPARE(result.reshuffled, hit);
             const int draws = DrawsSince(before, GameRandom());
             const int marked = int(std::count(b.state.reshuffleMark, b.state.reshuffleMark + kCellCount, 1));
             if (hit) {

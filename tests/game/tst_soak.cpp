@@ -211,7 +211,7 @@ private slots:
                         const bool turned = std::count(b.faceUp, b.faceUp + kCellCount, 1) > up;
                         hands.secondCardHeld = turned && b.state.firstPickNext == 1;
                     } else {
-                        outcome = b.LeftRelease();
+                        outcome = b.LeftRelease().outcome;
                         hands.secondCardHeld = false;
                     }
                     hands.left = !hands.left;
@@ -220,7 +220,7 @@ private slots:
                         b.RightPress();
                         totals.peeks += b.state.peekShown;
                     } else {
-                        outcome = b.RightRelease();
+                        outcome = b.RightRelease().outcome;
                     }
                     hands.right = !hands.right;
                 } else if (roll < 960) {
@@ -228,7 +228,7 @@ private slots:
                 } else if (roll < 990) {
                     b.state.gamePaused = !b.state.gamePaused;  // as the pause and restart commands do
                 } else if (roll < 995) {
-                    outcome = b.LeftRelease();  // a release whose press never reached the board
+                    outcome = b.LeftRelease().outcome;  // a release whose press never reached the board
                     hands.secondCardHeld = false;
                 } else {
                     b.ClearForNewGame();  // F2 with or without a button held
