@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,6 @@ int main(int argc, char** argv)
     std::printf("BENCH startup_ms %.2f %.2f %.3f 1.3\n", t, tf, t / tf);
     std::printf("BENCH startup_peak_rss_MB %.2f %.2f %.3f 1.3\n", m, mf, m / mf);
 
-    ::unlink((dir + "/screen1024.json").c_str());
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::filesystem::remove_all(dir);
     return 0;
 }

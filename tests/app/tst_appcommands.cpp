@@ -113,8 +113,9 @@ void TestAppCommands::captionsOnScreen()
 {
     QCOMPARE(X11Caption(&Frame()), QString("Duvo32"));
     QStringList captions;
+    bool allExposed = true;
     const auto record = [&](QWidget* modal) {
-        QTest::qWaitForWindowExposed(modal);
+        allExposed = QTest::qWaitForWindowExposed(modal) && allExposed;
         captions << X11Caption(modal);
     };
     AnswerNextModal([&](QWidget* modal) {
@@ -133,6 +134,7 @@ void TestAppCommands::captionsOnScreen()
         ButtonNamed(modal, "OK")->click();
     });
     Frame().MenuAction(ID_APP_ABOUT)->trigger();
+    QVERIFY(allExposed);
     QCOMPARE(captions, (QStringList{"Duvo32 - Game Options", "Duvo32 - Hall of Fame", "About Duvo32"}));
 }
 

@@ -51,12 +51,13 @@ void TestFrameClock::stillWhileDialogOpen()
     QVERIFY(ClockCounts(*frame));
     int during = 0;
     bool activeDuring = true;
+    bool modalActive = false;
     frame->Router().AddHandler(CommandRouter::Target::Application, ID_APP_ABOUT, [this] {
         QMessageBox box(QMessageBox::Information, "About Duvo32", "Duvo32 Version 3.0", QMessageBox::Ok, frame.get());
         box.exec();
     });
     AnswerNextModal([&](QWidget* modal) {
-        QTest::qWaitForWindowActive(modal);
+        modalActive = QTest::qWaitForWindowActive(modal);
         const int before = frame->State().score;
         QTest::qWait(kQuiet);
         during = before - frame->State().score;
@@ -64,6 +65,7 @@ void TestFrameClock::stillWhileDialogOpen()
         static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
     });
     frame->MenuAction(ID_APP_ABOUT)->trigger();
+    QVERIFY(modalActive);
     QVERIFY(!activeDuring);
     QCOMPARE(during, 0);
     frame->activateWindow();  // a window manager would hand the focus back
