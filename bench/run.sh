@@ -4,7 +4,7 @@
 #   bench/run.sh [build-dir]
 #
 # Without a build directory it configures build-bench beside the source tree
-# (RelWithDebInfo, tests off). Each benchmark prints its own report and one
+# (RelWithDebInfo); either way it turns the benchmarks on. Each benchmark prints its own report and one
 # line per figure: "BENCH <name> <figure> <floor> <ratio> <target>", a target
 # of "-" meaning none; the table is made of those lines.
 set -euo pipefail
@@ -12,7 +12,9 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-$source_dir/build-bench}
 if [[ ! -f $build_dir/CMakeCache.txt ]]; then
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVO_TESTS=OFF >/dev/null
+  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVO_BENCH=ON >/dev/null
+else
+  cmake -S "$source_dir" -B "$build_dir" -DDUVO_BENCH=ON >/dev/null
 fi
 benchmarks=(bench_startup bench_repaint bench_bitmap bench_settings)
 cmake --build "$build_dir" -j "${DUVO_BENCH_JOBS:-4}" --target "${benchmarks[@]}" >/dev/null

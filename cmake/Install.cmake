@@ -19,6 +19,14 @@ if(NOT help_from_program STREQUAL "../share/duvo32")
           "not in ${help_from_program}: keep DUVO_INSTALL_GAMESDIR one level deep and CMAKE_INSTALL_DATADIR at share")
 endif()
 install(TARGETS duvo32 RUNTIME DESTINATION ${DUVO_INSTALL_GAMESDIR})
+# A stripped install (cmake --install --strip, and the Debian package) also drops the
+# compiler's version notes, as Debian's own packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${DUVO_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:duvo32>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/src/res/help/Duvo32.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/duvo32)
 install(FILES ${packaging}/duvo32.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/io.github.duvo32.Duvo32.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -9,13 +9,14 @@ jobs=$(nproc)
 root=$PWD
 
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVO_TESTS=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVO_WERROR=ON \
+      -DDUVO_TESTS=ON -DDUVO_BENCH=ON -DDUVO_TOOLS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== Fuzz the bitmap and settings readers"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DDUVO_FUZZ=ON -DDUVO_TESTS=OFF -DDUVO_BENCH=OFF
+      -DDUVO_WERROR=ON -DDUVO_FUZZ=ON -DDUVO_TESTS=OFF -DDUVO_BENCH=OFF -DDUVO_TOOLS=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzz_bitmap fuzz_ini
 for reader in bitmap ini; do
   work=build-fuzz/$reader-corpus
@@ -28,6 +29,7 @@ echo "== Test under sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUVO_SANITIZE=ON -DDUVO_TESTS=ON -DDUVO_BENCH=OFF
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUVO_WERROR=ON -DDUVO_SANITIZE=ON \
+      -DDUVO_TESTS=ON -DDUVO_BENCH=OFF -DDUVO_TOOLS=OFF
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE package
