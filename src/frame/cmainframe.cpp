@@ -30,12 +30,6 @@
 #include "toolbar.h"
 #include "toolbaricon.h"
 
-namespace {
-constexpr int kHowToPlayContext = 300;
-constexpr int kKeyboardContext = 200;
-constexpr int kMenusAndBarsContext = 600;
-}  // namespace
-
 CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
 {
     clockTimer.setInterval(kClockPeriodMs);
@@ -83,7 +77,7 @@ void CMainFrame::PreCreateWindow()
                 // program's flag, which only the command sets.
                 if (action->isCheckable())
                     action->setChecked(!action->isChecked());
-                OnCommand(id, kMenusAndBarsContext);
+                OnCommand(id, IDH_MENUS_AND_BARS);
             });
             menuActions[id] = action;
         }
@@ -98,7 +92,7 @@ void CMainFrame::PreCreateWindow()
         auto* shortcut = new QShortcut(accelerator.key, this);
         shortcut->setContext(Qt::WindowShortcut);
         const int id = accelerator.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id, kKeyboardContext); });
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id, IDH_KEYBOARD); });
     }
 }
 
@@ -166,7 +160,7 @@ void CMainFrame::CreateToolBar()
         QAction* button = m_wndToolBar->addAction(QIcon(new ToolbarIconEngine(item.picture)), QString());
         const int position = int(toolbarButtons.size());
         connect(button, &QAction::triggered, this, [this, position] {
-            OnCommand(toolbarButtonIds[position], kMenusAndBarsContext);
+            OnCommand(toolbarButtonIds[position], IDH_MENUS_AND_BARS);
         });
         toolbarButtons.push_back(button);
         toolbarButtonIds.push_back(0);
@@ -451,8 +445,8 @@ void CMainFrame::OnViewStatusBar()
 
 // --- help -----------------------------------------------------------------
 
-void CMainFrame::OnHelpHowToPlay() { WinHelp(kHelpFileName, HELP_CONTEXT, kHowToPlayContext); }
-void CMainFrame::OnHelpKeyboard() { WinHelp(kHelpFileName, HELP_CONTEXT, kKeyboardContext); }
+void CMainFrame::OnHelpHowToPlay() { WinHelp(kHelpFileName, HELP_CONTEXT, IDH_HOW_TO_PLAY); }
+void CMainFrame::OnHelpKeyboard() { WinHelp(kHelpFileName, HELP_CONTEXT, IDH_KEYBOARD); }
 void CMainFrame::OnHelpFinder() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
 void CMainFrame::OnHelp() { WinHelp(kHelpFileName, HELP_FINDER, 0); }
 
@@ -498,7 +492,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         if (menu && menu->parentWidget() == menuBar()) {
             while (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
-            WinHelp(kHelpFileName, HELP_CONTEXT, kMenusAndBarsContext);
+            WinHelp(kHelpFileName, HELP_CONTEXT, IDH_MENUS_AND_BARS);
             return true;
         }
     }
@@ -515,10 +509,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         LeaveHelpMode();
         // The board gets the topic on playing, the menus and bars their own topic.
         if (widget == client)
-            WinHelp(kHelpFileName, HELP_CONTEXT, kHowToPlayContext);
+            WinHelp(kHelpFileName, HELP_CONTEXT, IDH_HOW_TO_PLAY);
         else if (qobject_cast<QToolButton*>(widget) || qobject_cast<QMenuBar*>(widget) ||
                  (m_wndStatusBar && (widget == m_wndStatusBar || m_wndStatusBar->isAncestorOf(widget))))
-            WinHelp(kHelpFileName, HELP_CONTEXT, kMenusAndBarsContext);
+            WinHelp(kHelpFileName, HELP_CONTEXT, IDH_MENUS_AND_BARS);
         else
             WinHelp(kHelpFileName, HELP_FINDER, 0);
         return true;

@@ -1,4 +1,4 @@
-// The Hall of Fame dialog on template 284: rows 10 to 14, Reset (2) and OK (1).
+// The Hall of Fame dialog on template 284: five rows, Reset and OK.
 #include "challoffamedlg.h"
 
 #include "dialogs.h"
@@ -6,11 +6,6 @@
 #include "resourceids.h"
 
 #include <QLabel>
-
-namespace {
-constexpr int kFirstRowId = 10;
-constexpr int kResetId = 2;
-}
 
 CHallOfFameDlg::CHallOfFameDlg(QWidget* parent) : CDialog(DialogResource(IDD_HALL_OF_FAME), parent) {}
 
@@ -23,15 +18,15 @@ bool CHallOfFameDlg::OnInitDialog()
         const std::string& name = entry.name.empty() ? highScoreName : entry.name;
         ShowRow(k, QString::fromStdString(name), entry.score);
     }
-    Template().SetEnabled(kResetId, hallOfFameFromNameDialog == 0);
+    Template().SetEnabled(IDC_RESET, hallOfFameFromNameDialog == 0);
     return true;
 }
 
-// The Reset button carries id 2, but Escape and the close box take the cancel
+// The Reset button carries the cancel id, but Escape and the close box take the cancel
 // path of the base class instead, so they only close the dialog.
 bool CHallOfFameDlg::OnCommand(int id)
 {
-    if (id == kResetId) {
+    if (id == IDC_RESET) {
         OnReset();
         return true;
     }
@@ -49,5 +44,5 @@ void CHallOfFameDlg::OnReset()
 void CHallOfFameDlg::ShowRow(int row, const QString& name, int score)
 {
     // One pass over both markers: a name holding "%1" or "%2" is shown as typed.
-    Template().SetText(kFirstRowId + row, QStringLiteral("%1  :  %2").arg(name, QString::number(score)));
+    Template().SetText(IDC_FIRST_HALL_OF_FAME_ROW + row, QStringLiteral("%1  :  %2").arg(name, QString::number(score)));
 }

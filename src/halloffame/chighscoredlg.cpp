@@ -1,4 +1,4 @@
-// The name dialog on template 285: the name field (1056), "&High Scores" (1057) and OK.
+// The name dialog on template 285: the name field, "&High Scores" and OK.
 #include "chighscoredlg.h"
 
 #include "challoffamedlg.h"
@@ -12,13 +12,8 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kNameId = 1056;
-constexpr int kHighScoresId = 1057;
-}
-
 CHighScoreDlg::CHighScoreDlg(QWidget* parent)
-    : CDialog(DialogResource(IDD_HIGH_SCORE), parent), nameEdit(Template().Edit(kNameId))
+    : CDialog(DialogResource(IDD_HIGH_SCORE), parent), nameEdit(Template().Edit(IDC_NAME))
 {
     connect(nameEdit, &QLineEdit::textChanged, this, [this] { OnNameChanged(); });
 }
@@ -27,14 +22,14 @@ bool CHighScoreDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     highScoreName.clear();
-    Template().SetEnabled(kHighScoresId, false);
+    Template().SetEnabled(IDC_HIGH_SCORES, false);
     nameEdit->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 bool CHighScoreDlg::OnCommand(int id)
 {
-    if (id == kHighScoresId) {
+    if (id == IDC_HIGH_SCORES) {
         OnHighScores();
         return true;
     }
@@ -65,7 +60,7 @@ void CHighScoreDlg::OnNameChanged()
         return;
     }
     highScoreName = nameEdit->text().toStdString();
-    Template().SetEnabled(kHighScoresId, !highScoreName.empty());
+    Template().SetEnabled(IDC_HIGH_SCORES, !highScoreName.empty());
 }
 
 void CHighScoreDlg::OnHighScores()

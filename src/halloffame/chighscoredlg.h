@@ -18,5 +18,5 @@ private:
     void OnNameChanged();
     void OnHighScores();
 
-    QLineEdit* nameEdit;  // the name field, 1056
+    QLineEdit* nameEdit;  // the name field
 };

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int kFirstPictureControl = 5001;
-constexpr int kSelectFileButton = 1011;
-constexpr int kFromFileCheck = 1012;
-
 const QColor kMarkColor(255, 0, 0);
 const QColor kUnmarkColor(192, 192, 192);
 constexpr int kFrameWidth = 2;
@@ -54,16 +50,16 @@ CBackDlg::CBackDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_BACK_PA
 {
     picturesRatio = devicePixelRatioF();
     for (int k = 0; k < kStandardBackCount; ++k)
-        Template().SetPicture(kFirstPictureControl + k, ResourcePicture(kFirstBackPicture + k, picturesRatio));
-    if (QAbstractButton* select = Template().Button(kSelectFileButton))
+        Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(kFirstBackPicture + k, picturesRatio));
+    if (QAbstractButton* select = Template().Button(IDC_SELECT_FILE))
         connect(select, &QAbstractButton::clicked, this, [this] { OnSelectFile(); });
-    if (QAbstractButton* fromFile = Template().Button(kFromFileCheck))
+    if (QAbstractButton* fromFile = Template().Button(IDC_FROM_FILE))
         connect(fromFile, &QAbstractButton::clicked, this, [this] { OnFromFile(); });
 }
 
 PageRect CBackDlg::PictureRect(int back) const
 {
-    const QWidget* picture = Control(kFirstPictureControl + (back - kFirstBackPicture));
+    const QWidget* picture = Control(IDC_FIRST_BACK_PICTURE + (back - kFirstBackPicture));
     if (!ValidIndex(back - kFirstBackPicture) || !picture)
         return {};
     const QRect r = picture->geometry();  // in the page's coordinates: the pictures are its children
@@ -141,12 +137,12 @@ void CBackDlg::OnPaint()
         picturesRatio = devicePixelRatioF();
         for (int k = 0; k < kStandardBackCount; ++k) {
             const int number = (showsSelectedLook[k] ? kFirstSelectedBackPicture : kFirstBackPicture) + k;
-            Template().SetPicture(kFirstPictureControl + k, ResourcePicture(number, picturesRatio));
+            Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(number, picturesRatio));
         }
     }
 
     if (gameSettings.backFromFile && !gameSettings.backFile.empty()) {
-        Template().SetChecked(kFromFileCheck, true);
+        Template().SetChecked(IDC_FROM_FILE, true);
         return;
     }
     selectionRect = PictureRect(gameSettings.standardBack);
@@ -171,7 +167,7 @@ void CBackDlg::OnLButtonDown(QPoint point)
         // The picture already chosen is chosen again only to leave the file back.
         if (gameSettings.standardBack == kFirstBackPicture + k && !gameSettings.backFromFile)
             continue;
-        Template().SetChecked(kFromFileCheck, false);
+        Template().SetChecked(IDC_FROM_FILE, false);
         const PageRect& old = selectionRect;
         UpdateSelectionMark(old.left, old.top, old.right, old.bottom, gameSettings.standardBack - kFirstBackPicture,
                             r.left, r.top, r.right, r.bottom, k, 0, gameSettings.backFromFile);
@@ -206,19 +202,19 @@ void CBackDlg::OnSelectFile()
         return;
     }
     // A new file is in use at once only while the file back is on.
-    if (Template().IsChecked(kFromFileCheck) && !gameSettings.invisibleBack)
+    if (Template().IsChecked(IDC_FROM_FILE) && !gameSettings.invisibleBack)
         SetModified(true);
 }
 
 void CBackDlg::OnFromFile()
 {
     if (gameSettings.backFile.empty()) {
-        Template().SetChecked(kFromFileCheck, false);
+        Template().SetChecked(IDC_FROM_FILE, false);
         return;
     }
-    if (!Template().IsChecked(kFromFileCheck)) {
+    if (!Template().IsChecked(IDC_FROM_FILE)) {
         // A click cannot clear the box; choosing a standard back does.
-        Template().SetChecked(kFromFileCheck, true);
+        Template().SetChecked(IDC_FROM_FILE, true);
         return;
     }
 
@@ -231,7 +227,7 @@ void CBackDlg::OnFromFile()
         if (!loaded) {
             // The board keeps the standard back, so the page shows it again.
             ShowLoadError();
-            Template().SetChecked(kFromFileCheck, false);
+            Template().SetChecked(IDC_FROM_FILE, false);
             UpdateSelectionMark(s.left, s.top, s.right, s.bottom, 0, s.left, s.top, s.right, s.bottom, index, 1, 0);
             return;
         }
@@ -274,7 +270,7 @@ void CBackDlg::ShowLoadError()
 
 void CBackDlg::SetCheckText(const std::string& path)
 {
-    QAbstractButton* box = Template().Button(kFromFileCheck);
+    QAbstractButton* box = Template().Button(IDC_FROM_FILE);
     if (!box)
         return;
     box->setText(path.empty() ? QString::fromLatin1(kNoFileSelected) : ButtonText(path));
@@ -305,7 +301,7 @@ void CBackDlg::ShowPicture(int index, bool selectedLook)
         return;
     showsSelectedLook[index] = selectedLook;
     const int number = (selectedLook ? kFirstSelectedBackPicture : kFirstBackPicture) + index;
-    Template().SetPicture(kFirstPictureControl + index, ResourcePicture(number, picturesRatio));
+    Template().SetPicture(IDC_FIRST_BACK_PICTURE + index, ResourcePicture(number, picturesRatio));
 }
 
 void CBackDlg::Mark(int index, const PageRect& rect)

@@ -11,9 +11,9 @@ namespace {
 unsigned long PageHelpContext(int templateId)
 {
     switch (templateId) {
-    case IDD_RULE_PAGE: return 400;
-    case IDD_BACK_PAGE: return 410;
-    case IDD_SOUND_PAGE: return 420;
+    case IDD_RULE_PAGE: return IDH_RULE_PAGE;
+    case IDD_BACK_PAGE: return IDH_BACK_PAGE;
+    case IDD_SOUND_PAGE: return IDH_SOUND_PAGE;
     default: return kHelpContentsContext;
     }
 }

@@ -13,24 +13,6 @@
 
 namespace {
 
-// Controls of the page's template.
-constexpr int kMatchSuitRadio = 1018;
-constexpr int kMatchValueRadio = 1019;
-constexpr int kMatchColorAndValueRadio = 1020;
-constexpr int kTimedGameCheck = 1022;
-constexpr int kTimerBeepCheck = 1027;
-constexpr int kCheatCheck = 1028;
-constexpr int kShuffleEnableCheck = 1029;
-constexpr int kWindowColorButton = 1030;
-constexpr int kShuffleWarnCheck = 1060;
-constexpr int kOddsList = 1065;
-constexpr int kOddsLabel = 1066;
-constexpr int kInvisibleCheck = 1068;
-constexpr int kMixMatchedCheck = 1069;
-constexpr int kShuffleGroup = 1073;
-// The card-count radio buttons carry the count as their id.
-constexpr int kCardCounts[] = {8, 16, 24, 32, 40, 50};
-
 // Line i of the odds list stands for odds of 1 in 5 * (i * i + 1).
 const char* const kOddsLines[] = {"1 in 5", "1 in 10", "1 in 25", "1 in 50"};
 constexpr int32_t OddsOfLine(int line) { return 5 * (line * line + 1); }
@@ -46,20 +28,21 @@ CRuleDlg::CRuleDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_RULE_PA
         if (QAbstractButton* button = ui.Button(id))
             connect(button, &QAbstractButton::clicked, this, handler);
     };
-    onClick(kMatchColorAndValueRadio, [this] { OnMatchColorAndValue(); });
-    onClick(kMatchSuitRadio, [this] { OnMatchSuit(); });
-    onClick(kMatchValueRadio, [this] { OnMatchValue(); });
-    for (int count : kCardCounts)
+    onClick(IDC_MATCH_COLOR_AND_VALUE, [this] { OnMatchColorAndValue(); });
+    onClick(IDC_MATCH_SUIT, [this] { OnMatchSuit(); });
+    onClick(IDC_MATCH_VALUE, [this] { OnMatchValue(); });
+    // Each card-count radio button carries its count as id.
+    for (int32_t count : kOfferedCardCounts)
         onClick(count, [this, count] { OnCardCount(count); });
-    onClick(kTimedGameCheck, [](bool checked) { gameSettings.timerEnabled = CheckState(checked); });
-    onClick(kTimerBeepCheck, [](bool checked) { gameSettings.timerBeep = CheckState(checked); });
-    onClick(kCheatCheck, [](bool checked) { gameSettings.cheatEnabled = CheckState(checked); });
-    onClick(kShuffleEnableCheck, [this](bool checked) { OnRandomShuffle(checked); });
-    onClick(kShuffleWarnCheck, [](bool checked) { gameSettings.warnOnShuffle = CheckState(checked); });
-    onClick(kInvisibleCheck, [this](bool checked) { OnInvisible(checked); });
-    onClick(kMixMatchedCheck, [this](bool checked) { OnMixMatched(checked); });
-    onClick(kWindowColorButton, [this] { OnWindowColor(); });
-    if (QListWidget* odds = ui.ListBox(kOddsList))
+    onClick(IDC_TIMED_GAME, [](bool checked) { gameSettings.timerEnabled = CheckState(checked); });
+    onClick(IDC_TIMER_BEEP, [](bool checked) { gameSettings.timerBeep = CheckState(checked); });
+    onClick(IDC_CHEAT_ENABLE, [](bool checked) { gameSettings.cheatEnabled = CheckState(checked); });
+    onClick(IDC_SHUFFLE_ENABLE, [this](bool checked) { OnRandomShuffle(checked); });
+    onClick(IDC_SHUFFLE_WARN, [](bool checked) { gameSettings.warnOnShuffle = CheckState(checked); });
+    onClick(IDC_INVISIBLE, [this](bool checked) { OnInvisible(checked); });
+    onClick(IDC_MIX_MATCHED, [this](bool checked) { OnMixMatched(checked); });
+    onClick(IDC_WINDOW_COLOR, [this] { OnWindowColor(); });
+    if (QListWidget* odds = ui.ListBox(IDC_ODDS))
         connect(odds, &QListWidget::itemSelectionChanged, this, [this] { OnOddsChanged(); });
 }
 
@@ -74,8 +57,8 @@ bool CRuleDlg::OnInitDialog()
 {
     DialogTemplate& ui = Template();
     if (screenWidth < kWideScreen) {
-        ui.SetEnabled(40, false);
-        ui.SetEnabled(50, false);
+        ui.SetEnabled(IDC_CARDS_40, false);
+        ui.SetEnabled(IDC_CARDS_50, false);
         if (gameSettings.cardCount > kNarrowMaxCards)
             gameSettings.cardCount = kNarrowMaxCards;
     }
@@ -87,7 +70,7 @@ bool CRuleDlg::OnInitDialog()
         EnableShuffleDetails(gameSettings.randomShuffle != 0);
     }
 
-    if (QListWidget* odds = ui.ListBox(kOddsList)) {
+    if (QListWidget* odds = ui.ListBox(IDC_ODDS)) {
         // Filling and preselecting the list is not a selection by the player.
         const QSignalBlocker quiet(odds);
         for (const char* line : kOddsLines)
@@ -113,22 +96,22 @@ bool CRuleDlg::OnInitDialog()
     initialWindowColor = gameSettings.windowColor;
 
     switch (gameSettings.gameType) {
-    case MatchColorAndValue: ui.SetChecked(kMatchColorAndValueRadio, true); break;
-    case MatchFaceValue: ui.SetChecked(kMatchValueRadio, true); break;
-    case MatchSuit: ui.SetChecked(kMatchSuitRadio, true); break;
+    case MatchColorAndValue: ui.SetChecked(IDC_MATCH_COLOR_AND_VALUE, true); break;
+    case MatchFaceValue: ui.SetChecked(IDC_MATCH_VALUE, true); break;
+    case MatchSuit: ui.SetChecked(IDC_MATCH_SUIT, true); break;
     default: break;
     }
-    for (int count : kCardCounts)
+    for (int32_t count : kOfferedCardCounts)
         if (gameSettings.cardCount == count)
             ui.SetChecked(count, true);
 
-    ui.SetChecked(kCheatCheck, gameSettings.cheatEnabled != 0);
-    ui.SetChecked(kTimedGameCheck, gameSettings.timerEnabled != 0);
-    ui.SetChecked(kTimerBeepCheck, gameSettings.timerBeep != 0);
-    ui.SetChecked(kShuffleEnableCheck, gameSettings.randomShuffle != 0);
-    ui.SetChecked(kInvisibleCheck, gameSettings.invisibleBack != 0);
-    ui.SetChecked(kMixMatchedCheck, gameSettings.mixMatched != 0);
-    ui.SetChecked(kShuffleWarnCheck, gameSettings.warnOnShuffle != 0);
+    ui.SetChecked(IDC_CHEAT_ENABLE, gameSettings.cheatEnabled != 0);
+    ui.SetChecked(IDC_TIMED_GAME, gameSettings.timerEnabled != 0);
+    ui.SetChecked(IDC_TIMER_BEEP, gameSettings.timerBeep != 0);
+    ui.SetChecked(IDC_SHUFFLE_ENABLE, gameSettings.randomShuffle != 0);
+    ui.SetChecked(IDC_INVISIBLE, gameSettings.invisibleBack != 0);
+    ui.SetChecked(IDC_MIX_MATCHED, gameSettings.mixMatched != 0);
+    ui.SetChecked(IDC_SHUFFLE_WARN, gameSettings.warnOnShuffle != 0);
     return true;
 }
 
@@ -156,15 +139,15 @@ bool CRuleDlg::OnApply()
 
 void CRuleDlg::EnableShuffleGroup(bool enable)
 {
-    Template().SetEnabled(kShuffleGroup, enable);
-    Template().SetEnabled(kShuffleEnableCheck, enable);
+    Template().SetEnabled(IDC_SHUFFLE_GROUP, enable);
+    Template().SetEnabled(IDC_SHUFFLE_ENABLE, enable);
 }
 
 void CRuleDlg::EnableShuffleDetails(bool enable)
 {
-    Template().SetEnabled(kOddsList, enable);
-    Template().SetEnabled(kOddsLabel, enable);
-    Template().SetEnabled(kShuffleWarnCheck, enable);
+    Template().SetEnabled(IDC_ODDS, enable);
+    Template().SetEnabled(IDC_ODDS_LABEL, enable);
+    Template().SetEnabled(IDC_SHUFFLE_WARN, enable);
 }
 
 // Only the colour-and-value rule reshuffles, so only it offers the reshuffle options.
@@ -205,7 +188,7 @@ void CRuleDlg::OnRandomShuffle(bool checked)
 
 void CRuleDlg::OnOddsChanged()
 {
-    const QListWidget* odds = Template().ListBox(kOddsList);
+    const QListWidget* odds = Template().ListBox(IDC_ODDS);
     const QList<QListWidgetItem*> selected = odds->selectedItems();
     if (selected.isEmpty())
         return;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <iterator>
 
 #include "commondialogs.h"
 #include "dialogs.h"
@@ -11,12 +12,8 @@
 
 namespace {
 
-// Row k of the template (in SoundEvent order) holds Play 1025 + 4k, Browse 1026 + 4k, check box 1028 + 4k.
-constexpr int PlayButton(SoundEvent e) { return 1025 + 4 * e; }
-constexpr int BrowseButton(SoundEvent e) { return 1026 + 4 * e; }
-constexpr int EnableCheck(SoundEvent e) { return 1028 + 4 * e; }
-
 const char* const kNoFileSelected = "No File Selected";
+static_assert(std::size(kSoundRowControls) == kSoundEventCount);
 
 }  // namespace
 
@@ -24,11 +21,11 @@ CSoundDlg::CSoundDlg() : CPropertyPage(DialogResource(IDD_SOUND_PAGE))
 {
     for (int k = 0; k < kSoundEventCount; ++k) {
         const auto e = SoundEvent(k);
-        if (QAbstractButton* play = Template().Button(PlayButton(e)))
+        if (QAbstractButton* play = Template().Button(kSoundRowControls[e].play))
             connect(play, &QAbstractButton::clicked, this, [this, e] { OnPlay(e); });
-        if (QAbstractButton* browse = Template().Button(BrowseButton(e)))
+        if (QAbstractButton* browse = Template().Button(kSoundRowControls[e].browse))
             connect(browse, &QAbstractButton::clicked, this, [this, e] { OnBrowse(e); });
-        if (QAbstractButton* enable = Template().Button(EnableCheck(e)))
+        if (QAbstractButton* enable = Template().Button(kSoundRowControls[e].enable))
             connect(enable, &QAbstractButton::clicked, this, [this, e](bool checked) { OnEnable(e, checked); });
     }
 }
@@ -40,7 +37,7 @@ bool CSoundDlg::OnInitDialog()
     for (int k = 0; k < kSoundEventCount; ++k) {
         const auto e = SoundEvent(k);
         if (gameSettings.soundEnabled[e])
-            Template().SetChecked(EnableCheck(e), true);
+            Template().SetChecked(kSoundRowControls[e].enable, true);
         ShowCaption(e);
     }
     return true;
@@ -83,7 +80,7 @@ void CSoundDlg::ShowCaption(SoundEvent e)
     // A button shows "&" as a mnemonic; a path must show as it is.
     const QString text = path.empty() ? QString::fromLatin1(kNoFileSelected)
                                       : QString::fromStdString(path).replace(u'&', QStringLiteral("&&"));
-    if (QAbstractButton* box = Template().Button(EnableCheck(e))) {
+    if (QAbstractButton* box = Template().Button(kSoundRowControls[e].enable)) {
         box->setText(text);
         box->setToolTip(QString::fromStdString(path));  // a long path is cut off at the box's edge
     }

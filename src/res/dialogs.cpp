@@ -1,8 +1,10 @@
 // Dialog templates: controls, ids, texts, positions and sizes in dialog units, in tab order.
 #include "dialogs.h"
 
+#include "messagebox.h"
 #include "resourceids.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -15,7 +17,7 @@ DialogTemplateData AboutBox()
     return {IDD_ABOUTBOX, QStringLiteral("About Duvo32"), 242, 46, 8, {
         {kNoControlId, K::Icon, QStringLiteral("128"), 11, 17, 18, 20, kSunken},  // icon 128
         {kNoControlId, K::StaticLeft, QStringLiteral("Duvo32 Version 3.0"), 40, 17, 119, 8, kNoPrefix},
-        {1, K::DefPushButton, QStringLiteral("OK"), 175, 7, 60, 14, kGroupStart | kButton},
+        {IDOK, K::DefPushButton, QStringLiteral("OK"), 175, 7, 60, 14, kGroupStart | kButton},
     }};
 }
 
@@ -30,12 +32,12 @@ DialogTemplateData BackPage()
     };
     for (int k = 0; k < kStandardBackCount; ++k) {
         const Place& p = places[k];
-        d.controls.push_back({5001 + k, K::Picture, {}, p.x, p.y, p.cx, p.cy,
+        d.controls.push_back({IDC_FIRST_BACK_PICTURE + k, K::Picture, {}, p.x, p.y, p.cx, p.cy,
                               kSunken | kTabStop | (k == 0 ? kGroupStart : 0u)});
     }
-    d.controls.push_back({1011, K::PushButton, QStringLiteral("&Select ..."), 257, 158, 70, 18, kButton});
+    d.controls.push_back({IDC_SELECT_FILE, K::PushButton, QStringLiteral("&Select ..."), 257, 158, 70, 18, kButton});
     d.controls.push_back({kNoControlId, K::GroupBox, QStringLiteral("From File :"), 7, 145, 326, 37, 0});
-    d.controls.push_back({1012, K::AutoCheckBox, {}, 13, 162, 240, 10, kTabStop});
+    d.controls.push_back({IDC_FROM_FILE, K::AutoCheckBox, {}, 13, 162, 240, 10, kTabStop});
     return d;
 }
 
@@ -43,29 +45,29 @@ DialogTemplateData RulePage()
 {
     return {IDD_RULE_PAGE, QStringLiteral("Game Rules ... "), 340, 189, 8, {
         {kNoControlId, K::GroupBox, QStringLiteral("Game Type"), 7, 7, 160, 67, 0},
-        {1018, K::AutoRadioButton, QStringLiteral("Match &Suite"), 13, 21, 138, 13, kGroupStart},
-        {1019, K::AutoRadioButton, QStringLiteral("Match &Value"), 13, 38, 138, 13, 0},
-        {1020, K::AutoRadioButton, QStringLiteral("&Match Color && Value"), 13, 55, 138, 13, 0},
+        {IDC_MATCH_SUIT, K::AutoRadioButton, QStringLiteral("Match &Suite"), 13, 21, 138, 13, kGroupStart},
+        {IDC_MATCH_VALUE, K::AutoRadioButton, QStringLiteral("Match &Value"), 13, 38, 138, 13, 0},
+        {IDC_MATCH_COLOR_AND_VALUE, K::AutoRadioButton, QStringLiteral("&Match Color && Value"), 13, 55, 138, 13, 0},
         {kNoControlId, K::GroupBox, QStringLiteral("Number of Cards"), 7, 78, 326, 35, 0},
-        {8, K::AutoRadioButton, QStringLiteral("&8"), 25, 94, 42, 10, kGroupStart},
-        {16, K::AutoRadioButton, QStringLiteral("&16"), 77, 94, 42, 10, 0},
-        {24, K::AutoRadioButton, QStringLiteral("&24"), 129, 94, 42, 10, 0},
-        {32, K::AutoRadioButton, QStringLiteral("&32"), 181, 94, 42, 10, 0},
-        {40, K::AutoRadioButton, QStringLiteral("&40"), 233, 94, 42, 10, 0},
-        {50, K::AutoRadioButton, QStringLiteral("&50"), 285, 94, 42, 10, 0},
-        {1022, K::AutoCheckBox, QStringLiteral("&Timed Game"), 182, 21, 137, 14, kTabStop},
-        {1027, K::AutoCheckBox, QStringLiteral("Timer &Beep"), 182, 38, 137, 14, kTabStop},
-        {1028, K::AutoCheckBox, QStringLiteral("C&heat enable"), 182, 55, 137, 14, kTabStop},
+        {IDC_CARDS_8, K::AutoRadioButton, QStringLiteral("&8"), 25, 94, 42, 10, kGroupStart},
+        {IDC_CARDS_16, K::AutoRadioButton, QStringLiteral("&16"), 77, 94, 42, 10, 0},
+        {IDC_CARDS_24, K::AutoRadioButton, QStringLiteral("&24"), 129, 94, 42, 10, 0},
+        {IDC_CARDS_32, K::AutoRadioButton, QStringLiteral("&32"), 181, 94, 42, 10, 0},
+        {IDC_CARDS_40, K::AutoRadioButton, QStringLiteral("&40"), 233, 94, 42, 10, 0},
+        {IDC_CARDS_50, K::AutoRadioButton, QStringLiteral("&50"), 285, 94, 42, 10, 0},
+        {IDC_TIMED_GAME, K::AutoCheckBox, QStringLiteral("&Timed Game"), 182, 21, 137, 14, kTabStop},
+        {IDC_TIMER_BEEP, K::AutoCheckBox, QStringLiteral("Timer &Beep"), 182, 38, 137, 14, kTabStop},
+        {IDC_CHEAT_ENABLE, K::AutoCheckBox, QStringLiteral("C&heat enable"), 182, 55, 137, 14, kTabStop},
         {kNoControlId, K::GroupBox, QStringLiteral("Options"), 173, 7, 160, 67, 0},
-        {1029, K::AutoCheckBox, QStringLiteral("E&nable"), 13, 128, 137, 14, kTabStop},
-        {1030, K::PushButton, QStringLiteral("Change &Window Color"), 173, 165, 160, 17, kButton},
-        {1073, K::GroupBox, QStringLiteral("Random Shuffle"), 7, 117, 160, 65, 0},
-        {1060, K::AutoCheckBox, QStringLiteral("&Warn (Play Sound)"), 13, 143, 137, 14, kTabStop},
-        {1065, K::ListBox, {}, 68, 162, 92, 14, kTabStop},
-        {1066, K::StaticLeft, QStringLiteral("Odds :"), 14, 163, 50, 13, 0},
+        {IDC_SHUFFLE_ENABLE, K::AutoCheckBox, QStringLiteral("E&nable"), 13, 128, 137, 14, kTabStop},
+        {IDC_WINDOW_COLOR, K::PushButton, QStringLiteral("Change &Window Color"), 173, 165, 160, 17, kButton},
+        {IDC_SHUFFLE_GROUP, K::GroupBox, QStringLiteral("Random Shuffle"), 7, 117, 160, 65, 0},
+        {IDC_SHUFFLE_WARN, K::AutoCheckBox, QStringLiteral("&Warn (Play Sound)"), 13, 143, 137, 14, kTabStop},
+        {IDC_ODDS, K::ListBox, {}, 68, 162, 92, 14, kTabStop},
+        {IDC_ODDS_LABEL, K::StaticLeft, QStringLiteral("Odds :"), 14, 163, 50, 13, 0},
         {kNoControlId, K::GroupBox, QStringLiteral("Card Back"), 173, 117, 160, 43, 0},
-        {1068, K::AutoCheckBox, QStringLiteral("&Invisible"), 182, 128, 137, 14, kTabStop},
-        {1069, K::AutoCheckBox, QStringLiteral("Mi&x Matched"), 182, 143, 137, 14, kTabStop},
+        {IDC_INVISIBLE, K::AutoCheckBox, QStringLiteral("&Invisible"), 182, 128, 137, 14, kTabStop},
+        {IDC_MIX_MATCHED, K::AutoCheckBox, QStringLiteral("Mi&x Matched"), 182, 143, 137, 14, kTabStop},
     }};
 }
 
@@ -78,12 +80,13 @@ DialogTemplateData SoundPage()
         {"Start Duvo", 7, 17, 17},   {"Win Game", 42, 52, 52},    {"Lose Game", 77, 87, 87},
         {"Cheat", 112, 122, 122}, {"Achieve High Score", 147, 159, 158},
     };
-    for (int k = 0; k < 5; ++k) {
+    static_assert(std::size(rows) == std::size(kSoundRowControls));
+    for (size_t k = 0; k < std::size(rows); ++k) {
         const Row& r = rows[k];
         d.controls.push_back({kNoControlId, K::GroupBox, QString::fromLatin1(r.title), 7, r.groupY, 326, 34, 0});
-        d.controls.push_back({1025 + 4 * k, K::PushButton, QStringLiteral("Play"), 291, r.buttonY, 35, 18, kButton});
-        d.controls.push_back({1026 + 4 * k, K::PushButton, QStringLiteral("Browse"), 255, r.buttonY, 35, 18, kButton});
-        d.controls.push_back({1028 + 4 * k, K::AutoCheckBox, {}, 13, r.controlY, 239, 18, kTabStop});
+        d.controls.push_back({kSoundRowControls[k].play, K::PushButton, QStringLiteral("Play"), 291, r.buttonY, 35, 18, kButton});
+        d.controls.push_back({kSoundRowControls[k].browse, K::PushButton, QStringLiteral("Browse"), 255, r.buttonY, 35, 18, kButton});
+        d.controls.push_back({kSoundRowControls[k].enable, K::AutoCheckBox, {}, 13, r.controlY, 239, 18, kTabStop});
     }
     return d;
 }
@@ -91,22 +94,22 @@ DialogTemplateData SoundPage()
 DialogTemplateData HallOfFame()
 {
     DialogTemplateData d{IDD_HALL_OF_FAME, QStringLiteral("Duvo32 - Hall of Fame"), 181, 170, 8, {
-        {1, K::DefPushButton, QStringLiteral("OK"), 7, 143, 79, 14, kGroupStart | kButton},
-        {2, K::PushButton, QStringLiteral("&Reset"), 95, 143, 79, 14, kButton},
+        {IDOK, K::DefPushButton, QStringLiteral("OK"), 7, 143, 79, 14, kGroupStart | kButton},
+        {IDC_RESET, K::PushButton, QStringLiteral("&Reset"), 95, 143, 79, 14, kButton},
         {kNoControlId, K::GroupBox, {}, 7, 7, 167, 124, 0},
     }};
     for (int k = 0; k < 5; ++k)
-        d.controls.push_back({10 + k, K::StaticCenter, QStringLiteral("Static"), 17, 20 + 22 * k, 148, 13, 0});
+        d.controls.push_back({IDC_FIRST_HALL_OF_FAME_ROW + k, K::StaticCenter, QStringLiteral("Static"), 17, 20 + 22 * k, 148, 13, 0});
     return d;
 }
 
 DialogTemplateData HighScore()
 {
     return {IDD_HIGH_SCORE, QStringLiteral("Duvo32 - You have achieved a great score !!!"), 209, 69, 8, {
-        {1, K::DefPushButton, QStringLiteral("&OK"), 39, 48, 58, 14, kGroupStart | kButton},
-        {1057, K::PushButton, QStringLiteral("&High Scores"), 111, 48, 58, 14, kButton},
+        {IDOK, K::DefPushButton, QStringLiteral("&OK"), 39, 48, 58, 14, kGroupStart | kButton},
+        {IDC_HIGH_SCORES, K::PushButton, QStringLiteral("&High Scores"), 111, 48, 58, 14, kButton},
         {kNoControlId, K::StaticCenter, QStringLiteral("Please Enter Your Name :"), 7, 7, 195, 12, 0},
-        {1056, K::Edit, {}, 39, 23, 130, 14, kTabStop | kNoAutoHScroll},
+        {IDC_NAME, K::Edit, {}, 39, 23, 130, 14, kTabStop | kNoAutoHScroll},
     }};
 }
 

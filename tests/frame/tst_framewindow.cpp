@@ -284,7 +284,7 @@ void TestFrameWindow::menuCheckMarksShowFlags()
     frame->MenuAction(ID_OPTIONS_CHEAT)->trigger();
     QCOMPARE(gameSettings.cheatEnabled, 0);
     QVERIFY(!frame->MenuAction(ID_OPTIONS_CHEAT)->isChecked());
-    QCOMPARE(HelpContext(), 600l);
+    QCOMPARE(HelpContext(), long(IDH_MENUS_AND_BARS));
 }
 
 // The real pointer over a toolbar button and over an open menu's item.
@@ -611,8 +611,8 @@ void TestFrameWindow::helpCommands_data()
     QTest::newRow("Help Topics item") << "menu 57667" << 0;
     QTest::newRow("Help Topics button") << "button 13" << 0;
     QTest::newRow("default help") << "id 57671" << 0;
-    QTest::newRow("How To Play") << "menu 32797" << 300;
-    QTest::newRow("Keyboard Shortcuts") << "menu 32798" << 200;
+    QTest::newRow("How To Play") << "menu 32797" << int(IDH_HOW_TO_PLAY);
+    QTest::newRow("Keyboard Shortcuts") << "menu 32798" << int(IDH_KEYBOARD);
 }
 
 void TestFrameWindow::helpCommands()
@@ -643,7 +643,7 @@ void TestFrameWindow::contextHelpModeClickOnBoard()
     QVERIFY(QApplication::overrideCursor());
     QVERIFY(!HelpViewer::Instance());
     ClickCell(*frame, 0);
-    QCOMPARE(HelpContext(), 300l);
+    QCOMPARE(HelpContext(), long(IDH_HOW_TO_PLAY));
     // The click only asked for help: no card turned.
     QCOMPARE(frame->GameBoard().faceUp[0], 0);
     QCOMPARE(frame->State().firstPickNext, 1);
@@ -685,9 +685,9 @@ void TestFrameWindow::commandInHelpModeGivesHelp_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<long>("topic");  // keys: the shortcuts; menus and bars: their own
-    QTest::newRow("F2") << "key" << 200l;
-    QTest::newRow("New button") << "button" << 600l;
-    QTest::newRow("New menu item") << "menu" << 600l;
+    QTest::newRow("F2") << "key" << long(IDH_KEYBOARD);
+    QTest::newRow("New button") << "button" << long(IDH_MENUS_AND_BARS);
+    QTest::newRow("New menu item") << "menu" << long(IDH_MENUS_AND_BARS);
 }
 
 void TestFrameWindow::commandInHelpModeGivesHelp()
@@ -726,7 +726,7 @@ void TestFrameWindow::f1InOpenMenu()
     QVERIFY(QTest::qWaitForWindowExposed(options));
     QTest::mouseMove(options, options->actionGeometry(frame->MenuAction(ID_OPTIONS_CHEAT)).center());
     QTest::keyClick(options, Qt::Key_F1);
-    QCOMPARE(HelpContext(), 600l);
+    QCOMPARE(HelpContext(), long(IDH_MENUS_AND_BARS));
     QVERIFY(!options->isVisible());
     QCOMPARE(gameSettings.cheatEnabled, 1);
 }
@@ -736,7 +736,7 @@ void TestFrameWindow::quitGameClosesHelpAndStopsClock()
     frame = MakeFrame([](GameSettings& s) { s.timerEnabled = 1; });
     QVERIFY(frame);
     frame->MenuAction(ID_HELP_HOW_TO_PLAY)->trigger();
-    QCOMPARE(HelpContext(), 300l);
+    QCOMPARE(HelpContext(), long(IDH_HOW_TO_PLAY));
     QVERIFY(frame->ClockRunning());
     QCOMPARE(QuitInsideLoop(*frame), 1);
     QVERIFY(!HelpViewer::Instance());

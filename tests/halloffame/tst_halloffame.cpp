@@ -4,6 +4,7 @@
 #include "chighscoredlg.h"
 #include "gamesettings.h"
 #include "messagebox.h"
+#include "resourceids.h"
 
 #include <QDir>
 #include <QLabel>
@@ -19,7 +20,7 @@ QStringList Rows(const CDialog& dialog)
 {
     QStringList rows;
     for (int k = 0; k < kHallOfFameRows; ++k)
-        rows << dialog.Template().Text(10 + k);
+        rows << dialog.Template().Text(IDC_FIRST_HALL_OF_FAME_ROW + k);
     return rows;
 }
 
@@ -95,8 +96,8 @@ void TstHallOfFame::rowsShowTheTable()
         QCOMPARE(modal, &dialog);
         QCOMPARE(modal->windowTitle(), QStringLiteral("Duvo32 - Hall of Fame"));
         QCOMPARE(Rows(dialog), shown);
-        QCOMPARE(QApplication::focusWidget(), Button(dialog, 1));
-        QVERIFY(Button(dialog, 2)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Button(dialog, IDOK));
+        QVERIFY(Button(dialog, IDC_RESET)->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
@@ -109,7 +110,7 @@ void TstHallOfFame::resetClearsEveryRowAndStaysOpen()
     gameSettings.hallOfFame = {{{"Ann", 8230}, {"Bob", 4150}, {"Cy", 900}, {"Dee", 800}, {"E", 10}}};
     CHallOfFameDlg dialog(nullptr);
     AnswerNextModal([&](QWidget*) {
-        QTest::mouseClick(Button(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, IDC_RESET), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         QCOMPARE(Rows(dialog), QStringList(5, QStringLiteral("Anonymous  :  0")));
         for (const HallOfFameEntry& entry : gameSettings.hallOfFame) {
@@ -121,7 +122,7 @@ void TstHallOfFame::resetClearsEveryRowAndStaysOpen()
         QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE(gameSettings.hallOfFame[0].name, std::string("Anonymous"));
         QVERIFY(dialog.isVisible());
-        QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
 }
@@ -158,11 +159,11 @@ void TstHallOfFame::resetDisabledFromNameDialog()
     hallOfFameFromNameDialog = 1;
     CHallOfFameDlg dialog(nullptr);
     AnswerNextModal([&](QWidget*) {
-        QVERIFY(!Button(dialog, 2)->isEnabled());
+        QVERIFY(!Button(dialog, IDC_RESET)->isEnabled());
         QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
-        QTest::mouseClick(Button(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, IDC_RESET), Qt::LeftButton);
         QVERIFY(dialog.isVisible());
-        QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
     });
     gameSettings.hallOfFame[0] = {"Ann", 900};
     QCOMPARE(dialog.DoModal(), IDOK);
@@ -178,11 +179,11 @@ void TstHallOfFame::nameDialogOpensEmptyWithFocusInField()
         QCOMPARE(modal, &dialog);
         QCOMPARE(modal->windowTitle(), QStringLiteral("Duvo32 - You have achieved a great score !!!"));
         QCOMPARE(highScoreName, std::string());
-        QLineEdit* field = dialog.Template().Edit(1056);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(field->text(), QString());
-        QVERIFY(!Button(dialog, 1057)->isEnabled());
-        QVERIFY(Button(dialog, 1)->isDefault());
+        QVERIFY(!Button(dialog, IDC_HIGH_SCORES)->isEnabled());
+        QVERIFY(Button(dialog, IDOK)->isDefault());
         QTest::keyClick(field, Qt::Key_Escape);
     });
     QCOMPARE(dialog.DoModal(), IDCANCEL);
@@ -193,8 +194,8 @@ void TstHallOfFame::highScoresFollowsTheField()
 {
     CHighScoreDlg dialog(nullptr);
     AnswerNextModal([&](QWidget*) {
-        QLineEdit* field = dialog.Template().Edit(1056);
-        QPushButton* highScores = Button(dialog, 1057);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
+        QPushButton* highScores = Button(dialog, IDC_HIGH_SCORES);
         QTest::keyClicks(field, "A");
         QVERIFY(highScores->isEnabled());
         QCOMPARE(highScoreName, std::string("A"));
@@ -239,7 +240,7 @@ void TstHallOfFame::nameOnClose()
     QFETCH(QString, name);
     CHighScoreDlg dialog(nullptr);
     AnswerNextModal([&](QWidget* modal) {
-        QLineEdit* field = dialog.Template().Edit(1056);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
         for (QChar c : typed) {
             if (c == u'-')
                 QTest::keyClick(field, Qt::Key_Backspace);
@@ -247,7 +248,7 @@ void TstHallOfFame::nameOnClose()
                 QTest::keyClicks(field, QString(c));
         }
         if (how == "ok")
-            QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
         else if (how == "enter")
             QTest::keyClick(field, Qt::Key_Return);
         else if (how == "alt-o")
@@ -270,7 +271,7 @@ void TstHallOfFame::highScoresShowsTableWithTypedName()
     bool resetEnabled = true;
     int flagWhileOpen = -1;
     AnswerNextModal([&](QWidget*) {
-        QLineEdit* field = dialog.Template().Edit(1056);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
         QTest::keyClicks(field, "Zed");
         AnswerNextModal([&](QWidget* table) {
             auto* hall = dynamic_cast<CHallOfFameDlg*>(table);
@@ -287,7 +288,7 @@ void TstHallOfFame::highScoresShowsTableWithTypedName()
         // Back in the name dialog, which is still open, and the flag is down again.
         QVERIFY(dialog.isVisible());
         QCOMPARE(hallOfFameFromNameDialog, 0);
-        QTest::mouseClick(Button(dialog, 1), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
     QCOMPARE(shown, QStringList({"Ann  :  8230", "Zed  :  5000", "Bob  :  4150", "Cy  :  900", "Dee  :  800"}));
@@ -301,7 +302,7 @@ void TstHallOfFame::nameLimitedToFieldWidth()
 {
     CHighScoreDlg dialog(nullptr);
     AnswerNextModal([&](QWidget*) {
-        QLineEdit* field = dialog.Template().Edit(1056);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
         QTest::keyClicks(field, QString(100, u'M'));
         const QString kept = field->text();
         QVERIFY(kept.size() > 5);
@@ -328,7 +329,7 @@ void TstHallOfFame::looksTidy()
     for (CDialog* dialog : {static_cast<CDialog*>(&hall), static_cast<CDialog*>(&name)}) {
         AnswerNextModal([&, dialog](QWidget*) {
             if (dialog == &name)
-                QTest::keyClicks(dialog->Template().Edit(1056), "Dee Dee");
+                QTest::keyClicks(dialog->Template().Edit(IDC_NAME), "Dee Dee");
             // Every control lies inside the dialog, and no two controls overlap
             // except the group box that frames the rows.
             QList<QWidget*> controls;
@@ -342,7 +343,7 @@ void TstHallOfFame::looksTidy()
                         QVERIFY(!w->geometry().intersects(other->geometry()));
             }
             for (int k = 0; dialog == &hall && k < kHallOfFameRows; ++k) {
-                QLabel* row = dialog->Template().Label(10 + k);
+                QLabel* row = dialog->Template().Label(IDC_FIRST_HALL_OF_FAME_ROW + k);
                 QVERIFY(row->fontMetrics().height() <= row->height());
             }
             Screenshot(dialog, dialog == &hall ? "halloffame.png" : "highscore.png");

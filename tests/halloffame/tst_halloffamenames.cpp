@@ -4,6 +4,7 @@
 #include "chighscoredlg.h"
 #include "gamesettings.h"
 #include "messagebox.h"
+#include "resourceids.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -47,8 +48,8 @@ void TstHallOfFameNames::storedNameShownVerbatim()
     CHallOfFameDlg dialog(nullptr);
     QString row;
     AnswerNextModal([&](QWidget*) {
-        row = dialog.Template().Text(10);
-        QTest::mouseClick(dialog.Template().PushButton(1), Qt::LeftButton);
+        row = dialog.Template().Text(IDC_FIRST_HALL_OF_FAME_ROW);
+        QTest::mouseClick(dialog.Template().PushButton(IDOK), Qt::LeftButton);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
     QCOMPARE(row, shown);
@@ -61,15 +62,15 @@ void TstHallOfFameNames::typedNameShownVerbatim()
     CHighScoreDlg dialog(nullptr);
     QString row;
     AnswerNextModal([&](QWidget*) {
-        QLineEdit* field = dialog.Template().Edit(1056);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
         QTest::keyClicks(field, "A%1%2");
         AnswerNextModal([&](QWidget* table) {
-            row = static_cast<CDialog*>(table)->Template().Text(11);
+            row = static_cast<CDialog*>(table)->Template().Text(IDC_FIRST_HALL_OF_FAME_ROW + 1);
             QTest::keyClick(table, Qt::Key_Escape);
         }, &dialog);
-        QTest::mouseClick(dialog.Template().PushButton(1057), Qt::LeftButton);
+        QTest::mouseClick(dialog.Template().PushButton(IDC_HIGH_SCORES), Qt::LeftButton);
         QTRY_VERIFY(!row.isEmpty());
-        QTest::mouseClick(dialog.Template().PushButton(1), Qt::LeftButton);
+        QTest::mouseClick(dialog.Template().PushButton(IDOK), Qt::LeftButton);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
     QCOMPARE(row, QStringLiteral("A%1%2  :  5000"));
@@ -111,14 +112,14 @@ void TstHallOfFameNames::pastedLinesKeepTheFirst()
     int position = -1;
     bool highScoresEnabled = false;
     AnswerNextModal([&](QWidget*) {
-        QLineEdit* field = dialog.Template().Edit(1056);
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
         QTest::keyClicks(field, typed);
         field->setSelection(cursor, selected);
         QGuiApplication::clipboard()->setText(clipboard);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         shown = field->text();
         position = field->cursorPosition();
-        highScoresEnabled = dialog.Template().PushButton(1057)->isEnabled();
+        highScoresEnabled = dialog.Template().PushButton(IDC_HIGH_SCORES)->isEnabled();
         QTest::keyClick(field, Qt::Key_Return);
     });
     QCOMPARE(dialog.DoModal(), IDOK);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSelectFile = 1011;
-constexpr int kFromFile = 1012;
 constexpr int kBackTab = 1;
 
 const QRgb kRed = qRgb(255, 0, 0);
@@ -174,8 +172,8 @@ QRgb BoardCentre(CMainFrame& frame)
     return cell.pixel(cell.width() / 2, cell.height() / 2) & 0xFFFFFF;
 }
 
-QString CheckText(CBackDlg& page) { return page.Template().Text(kFromFile); }
-bool Checked(CBackDlg& page) { return page.Template().IsChecked(kFromFile); }
+QString CheckText(CBackDlg& page) { return page.Template().Text(IDC_FROM_FILE); }
+bool Checked(CBackDlg& page) { return page.Template().IsChecked(IDC_FROM_FILE); }
 
 }  // namespace
 
@@ -385,7 +383,7 @@ void TestBackPage::fromFileBoxWithoutFile()
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
         PageImage(page);
-        Click(PageButton(page, kFromFile));
+        Click(PageButton(page, IDC_FROM_FILE));
         QVERIFY(!Checked(page));
         QCOMPARE(gameSettings.backFromFile, 0);
         QVERIFY(!sheet.ApplyButton()->isEnabled());
@@ -410,7 +408,7 @@ void TestBackPage::fromFileBoxCannotBeCleared()
         PageImage(page);
         QVERIFY(Checked(page));
         QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0x00FF00, 9, 4)).isEmpty());
-        Click(PageButton(page, kFromFile));
+        Click(PageButton(page, IDC_FROM_FILE));
         QVERIFY(Checked(page));
         QCOMPARE(gameSettings.backFromFile, 1);
         QCOMPARE(backDib->GetWidth(), 6);  // not read again
@@ -436,7 +434,7 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
             filters = dialog->nameFilters();
             AnswerFileDialog(dialog, file);
         });
-        Click(PageButton(page, kSelectFile));
+        Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, file.toStdString());
         QCOMPARE(CheckText(page), file);
         // Loaded, but the standard back stays in use until the box is checked.
@@ -450,7 +448,7 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
 
         // Checking the box reads the file afresh.
         QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0xFF0000, 8, 4)).isEmpty());
-        Click(PageButton(page, kFromFile));
+        Click(PageButton(page, IDC_FROM_FILE));
         QVERIFY(Checked(page));
         QCOMPARE(gameSettings.backFromFile, 1);
         QVERIFY(sheet.ApplyButton()->isEnabled());
@@ -486,7 +484,7 @@ void TestBackPage::sameFileIsNotReloaded()
             offered = dialog->selectedFiles();
             AnswerFileDialog(dialog, file);
         });
-        Click(PageButton(page, kSelectFile));
+        Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(backDib->GetWidth(), 6);  // the image read at start-up
         QVERIFY(!sheet.ApplyButton()->isEnabled());
         ClickOk(sheet);
@@ -503,7 +501,7 @@ void TestBackPage::cancelledFileDialogChangesNothing()
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
         WhenModal<QFileDialog>([](QFileDialog* dialog) { AnswerFileDialog(dialog, {}); });
-        Click(PageButton(page, kSelectFile));
+        Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, std::string());
         QCOMPARE(CheckText(page), QStringLiteral("No File Selected"));
         QCOMPARE(backDib, dibBefore);
@@ -542,7 +540,7 @@ void TestBackPage::fileThatIsNotABitmap()
             });
             AnswerFileDialog(dialog, bad);
         });
-        Click(PageButton(page, kSelectFile));
+        Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, previous.toStdString());
         QCOMPARE(CheckText(page), hadFile ? previous : QStringLiteral("No File Selected"));
         QCOMPARE(backDib, dibBefore);
@@ -574,7 +572,7 @@ void TestBackPage::fromFileWhenTheFileHasGone()
             messageShown = box->text() == QStringLiteral("Unable to Load Bitmap File");
             box->button(QMessageBox::Ok)->click();
         });
-        Click(PageButton(page, kFromFile));
+        Click(PageButton(page, IDC_FROM_FILE));
         QVERIFY(!Checked(page));
         QCOMPARE(gameSettings.backFromFile, 0);
         QCOMPARE(gameSettings.standardBack, 62);
@@ -627,7 +625,7 @@ void TestBackPage::cancelReloadsTheFileBack()
         CBackDlg& page = BackPage(sheet);
         PageImage(page);
         WhenModal<QFileDialog>([&](QFileDialog* dialog) { AnswerFileDialog(dialog, other); });
-        Click(PageButton(page, kSelectFile));
+        Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, other.toStdString());
         QVERIFY(sheet.ApplyButton()->isEnabled());
         ClickApply(sheet);
@@ -688,8 +686,8 @@ void TestBackPage::invisibleBackNeverMarksModified()
         QCOMPARE(gameSettings.standardBack, 59);
         QVERIFY(!sheet.ApplyButton()->isEnabled());
         WhenModal<QFileDialog>([&](QFileDialog* dialog) { AnswerFileDialog(dialog, file); });
-        Click(PageButton(page, kSelectFile));
-        Click(PageButton(page, kFromFile));
+        Click(PageButton(page, IDC_SELECT_FILE));
+        Click(PageButton(page, IDC_FROM_FILE));
         QCOMPARE(gameSettings.backFromFile, 1);
         QVERIFY(!sheet.ApplyButton()->isEnabled());
         ClickOk(sheet);

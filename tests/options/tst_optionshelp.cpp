@@ -50,11 +50,11 @@ void TestOptionsHelp::helpShowsThePageTopic_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("f1");
     QTest::addColumn<long>("topic");
-    QTest::newRow("Game Rules, Help button") << 0 << false << 400L;
-    QTest::newRow("Select Deck, Help button") << 1 << false << 410L;
-    QTest::newRow("Sounds, Help button") << 2 << false << 420L;
-    QTest::newRow("Game Rules, F1") << 0 << true << 400L;
-    QTest::newRow("Sounds, F1") << 2 << true << 420L;
+    QTest::newRow("Game Rules, Help button") << 0 << false << long(IDH_RULE_PAGE);
+    QTest::newRow("Select Deck, Help button") << 1 << false << long(IDH_BACK_PAGE);
+    QTest::newRow("Sounds, Help button") << 2 << false << long(IDH_SOUND_PAGE);
+    QTest::newRow("Game Rules, F1") << 0 << true << long(IDH_RULE_PAGE);
+    QTest::newRow("Sounds, F1") << 2 << true << long(IDH_SOUND_PAGE);
 }
 
 void TestOptionsHelp::helpShowsThePageTopic()
@@ -105,7 +105,7 @@ void TestOptionsHelp::helpWindowWorksWhileTheSheetIsOpen()
         sheetStayedOpen = sheet.isVisible() && QApplication::activeModalWidget() == &sheet;
         ClickCancel(sheet);
     }));
-    QCOMPARE(beforeContents, 400L);
+    QCOMPARE(beforeContents, long(IDH_RULE_PAGE));
     QCOMPARE(afterContents, long(kHelpContentsContext));
     QCOMPARE(faceUpWhileOpen, 0);
     QVERIFY(sheetStayedOpen);

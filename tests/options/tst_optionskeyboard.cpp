@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int kMatchSuit = 1018, kMatchValue = 1019, kMatchColorAndValue = 1020;
-constexpr int kOdds = 1065;
-
 // Every widget that Tab reaches from the focus, in order, once round the sheet.
 QList<QWidget*> TabChain(COptionsSheet& sheet)
 {
@@ -82,7 +79,7 @@ void TestOptionsKeyboard::tabReachesTheTabStopsOnly()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         QVERIFY(WaitForFocus(sheet));
         // The first tab stop of the page has the focus when the sheet opens.
-        QCOMPARE(QApplication::focusWidget(), PageButton(RulePage(sheet), 1022));
+        QCOMPARE(QApplication::focusWidget(), PageButton(RulePage(sheet), IDC_TIMED_GAME));
         chain = Describe(TabChain(sheet));
         ClickCancel(sheet);
     }));
@@ -96,10 +93,10 @@ void TestOptionsKeyboard::radioButtonsStayOutOfTheTabChain_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("radio");
-    QTest::newRow("Alt+S, Match Suite") << int(Qt::Key_S) << kMatchSuit;
-    QTest::newRow("Alt+M, Match Color & Value") << int(Qt::Key_M) << kMatchColorAndValue;
-    QTest::newRow("Alt+2, 24 cards") << int(Qt::Key_2) << 24;
-    QTest::newRow("Alt+1, 16 cards") << int(Qt::Key_1) << 16;
+    QTest::newRow("Alt+S, Match Suite") << int(Qt::Key_S) << IDC_MATCH_SUIT;
+    QTest::newRow("Alt+M, Match Color & Value") << int(Qt::Key_M) << IDC_MATCH_COLOR_AND_VALUE;
+    QTest::newRow("Alt+2, 24 cards") << int(Qt::Key_2) << IDC_CARDS_24;
+    QTest::newRow("Alt+1, 16 cards") << int(Qt::Key_1) << IDC_CARDS_16;
 }
 
 void TestOptionsKeyboard::radioButtonsStayOutOfTheTabChain()
@@ -134,15 +131,15 @@ void TestOptionsKeyboard::arrowKeysChooseWithinAGroup_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("gameType");
     QTest::addColumn<int>("cardCount");
-    QTest::newRow("Up from Match Color & Value") << kMatchColorAndValue << int(Qt::Key_Up) << 1 << 50;
-    QTest::newRow("Down from Match Suite") << kMatchSuit << int(Qt::Key_Down) << 1 << 50;
-    QTest::newRow("Right from 24") << 24 << int(Qt::Key_Right) << 0 << 32;
-    QTest::newRow("Left from 24") << 24 << int(Qt::Key_Left) << 0 << 16;
+    QTest::newRow("Up from Match Color & Value") << IDC_MATCH_COLOR_AND_VALUE << int(Qt::Key_Up) << 1 << 50;
+    QTest::newRow("Down from Match Suite") << IDC_MATCH_SUIT << int(Qt::Key_Down) << 1 << 50;
+    QTest::newRow("Right from 24") << IDC_CARDS_24 << int(Qt::Key_Right) << 0 << 32;
+    QTest::newRow("Left from 24") << IDC_CARDS_24 << int(Qt::Key_Left) << 0 << 16;
     // The keys follow the order of the group, round from its last button to its first.
-    QTest::newRow("Right from Match Suite") << kMatchSuit << int(Qt::Key_Right) << 1 << 50;
-    QTest::newRow("Down from Match Color & Value") << kMatchColorAndValue << int(Qt::Key_Down) << 2 << 50;
-    QTest::newRow("Left from Match Suite") << kMatchSuit << int(Qt::Key_Left) << 0 << 50;
-    QTest::newRow("Up from 24") << 24 << int(Qt::Key_Up) << 0 << 16;
+    QTest::newRow("Right from Match Suite") << IDC_MATCH_SUIT << int(Qt::Key_Right) << 1 << 50;
+    QTest::newRow("Down from Match Color & Value") << IDC_MATCH_COLOR_AND_VALUE << int(Qt::Key_Down) << 2 << 50;
+    QTest::newRow("Left from Match Suite") << IDC_MATCH_SUIT << int(Qt::Key_Left) << 0 << 50;
+    QTest::newRow("Up from 24") << IDC_CARDS_24 << int(Qt::Key_Up) << 0 << 16;
 }
 
 void TestOptionsKeyboard::arrowKeysChooseWithinAGroup()
@@ -151,8 +148,8 @@ void TestOptionsKeyboard::arrowKeysChooseWithinAGroup()
     QFETCH(int, key);
     QFETCH(int, gameType);
     QFETCH(int, cardCount);
-    const Qt::Key mnemonic = start == kMatchColorAndValue ? Qt::Key_M
-        : start == kMatchSuit                             ? Qt::Key_S
+    const Qt::Key mnemonic = start == IDC_MATCH_COLOR_AND_VALUE ? Qt::Key_M
+        : start == IDC_MATCH_SUIT                             ? Qt::Key_S
                                                           : Qt::Key_2;
     bool stayedOutOfTabChain = false;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
@@ -186,7 +183,7 @@ void TestOptionsKeyboard::oddsLineCannotBeDeselected()
     int selectedRow = -1;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         QVERIFY(WaitForFocus(sheet));
-        QListWidget* odds = RulePage(sheet).Template().ListBox(kOdds);
+        QListWidget* odds = RulePage(sheet).Template().ListBox(IDC_ODDS);
         odds->setFocus();
         if (mouse) {
             const QRect line = odds->visualItemRect(odds->item(2));
@@ -210,7 +207,7 @@ void TestOptionsKeyboard::soundPageTabOrder()
         QVERIFY(WaitForFocus(sheet));
         OpenTab(sheet, 2);
         CSoundDlg& page = SoundPage(sheet);
-        page.Control(1025)->setFocus(Qt::TabFocusReason);
+        page.Control(IDC_PLAY_START)->setFocus(Qt::TabFocusReason);
         chain = Describe(TabChain(sheet));
         ClickCancel(sheet);
     }));

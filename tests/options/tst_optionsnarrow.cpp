@@ -34,16 +34,16 @@ void TestOptionsNarrow::largeCountsAreOffNarrowScreens()
     frame->State().score = kNoNewGameMarker;
     bool fortyEnabled = true, fiftyEnabled = true, applyEnabled = true;
     int32_t countAtOpen = 0;
-    QList<int> checked;
+    QStringList checked;  // the texts of the checked card counts
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
         countAtOpen = gameSettings.cardCount;
-        fortyEnabled = page.Control(40)->isEnabled();
-        fiftyEnabled = page.Control(50)->isEnabled();
-        for (int count : {8, 16, 24, 32, 40, 50})
-            if (page.Template().IsChecked(count))
-                checked << count;
-        Click(PageButton(page, 50));  // disabled: nothing happens
+        fortyEnabled = page.Control(IDC_CARDS_40)->isEnabled();
+        fiftyEnabled = page.Control(IDC_CARDS_50)->isEnabled();
+        for (int id : {IDC_CARDS_8, IDC_CARDS_16, IDC_CARDS_24, IDC_CARDS_32, IDC_CARDS_40, IDC_CARDS_50})
+            if (page.Template().IsChecked(id))
+                checked << page.Template().Text(id);
+        Click(PageButton(page, IDC_CARDS_50));  // disabled: nothing happens
         applyEnabled = sheet.ApplyButton()->isEnabled();
         ok ? ClickOk(sheet) : ClickCancel(sheet);
     }));
@@ -51,7 +51,7 @@ void TestOptionsNarrow::largeCountsAreOffNarrowScreens()
     QVERIFY(!fortyEnabled);
     QVERIFY(!fiftyEnabled);
     QCOMPARE(countAtOpen, int32_t(expected));
-    QCOMPARE(checked, QList<int>{expected});
+    QCOMPARE(checked, QStringList{QStringLiteral("&%1").arg(expected)});
     QVERIFY(!applyEnabled);
     // The clamped count is the page's opening value: no new game, and Cancel keeps it.
     QCOMPARE(gameSettings.cardCount, int32_t(expected));

@@ -43,7 +43,7 @@ void TestOptionsNarrowKeys::arrowKeysSkipDisabledCounts()
         QTest::qWait(200);  // the click a mnemonic starts
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QWidget* focus = QApplication::focusWidget();
-        focusOnEnabledCount = focus && focus->isEnabled() && focus != page.Control(40) && focus != page.Control(50);
+        focusOnEnabledCount = focus && focus->isEnabled() && focus != page.Control(IDC_CARDS_40) && focus != page.Control(IDC_CARDS_50);
         ClickOk(sheet);
     }));
     QVERIFY(focusOnEnabledCount);

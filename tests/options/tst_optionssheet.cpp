@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr int kMatchSuit = 1018, kMatchValue = 1019, kMatchColorAndValue = 1020;
-constexpr int kTimedGame = 1022, kTimerBeep = 1027, kCheat = 1028, kShuffleEnable = 1029;
-constexpr int kWindowColor = 1030, kShuffleWarn = 1060, kOdds = 1065, kOddsLabel = 1066;
-constexpr int kInvisible = 1068, kMixMatched = 1069, kShuffleGroup = 1073;
-
 // The fields the Game Rules page edits, compared as a whole.
 struct RuleFields {
     int32_t gameType, cardCount, shuffleOdds, cheatEnabled, timerEnabled, timerBeep, randomShuffle,
@@ -32,7 +27,7 @@ bool Enabled(CPropertyPage& page, int id) { return page.Control(id)->isEnabled()
 // Selects line `line` of the odds list with the keyboard, as a player would.
 void ChooseOddsLine(CRuleDlg& page, int line)
 {
-    QListWidget* odds = page.Template().ListBox(kOdds);
+    QListWidget* odds = page.Template().ListBox(IDC_ODDS);
     odds->setFocus();
     QTest::keyClick(odds, Qt::Key_Home);
     for (int i = 0; i < line; ++i)
@@ -126,7 +121,7 @@ void TestOptionsSheet::fewerCardsStartsANewGame()
     QCOMPARE(gameSettings.cardCount, 50);
     frame->State().score = kNoNewGameMarker;
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
-        Click(PageButton(RulePage(sheet), 24));
+        Click(PageButton(RulePage(sheet), IDC_CARDS_24));
         QCOMPARE(gameSettings.cardCount, 24);  // written at once, before OK
         ClickOk(sheet);
     }));
@@ -140,9 +135,9 @@ void TestOptionsSheet::changedBackBeforeOkKeepsTheGame_data()
 {
     QTest::addColumn<int>("away");
     QTest::addColumn<int>("back");
-    QTest::newRow("rule to suits and back") << kMatchSuit << kMatchColorAndValue;
-    QTest::newRow("rule to values and back") << kMatchValue << kMatchColorAndValue;
-    QTest::newRow("cards to 16 and back") << 16 << 50;
+    QTest::newRow("rule to suits and back") << IDC_MATCH_SUIT << IDC_MATCH_COLOR_AND_VALUE;
+    QTest::newRow("rule to values and back") << IDC_MATCH_VALUE << IDC_MATCH_COLOR_AND_VALUE;
+    QTest::newRow("cards to 16 and back") << IDC_CARDS_16 << IDC_CARDS_50;
 }
 
 void TestOptionsSheet::changedBackBeforeOkKeepsTheGame()
@@ -166,21 +161,21 @@ void TestOptionsSheet::cancelRestoresEveryRule()
     const RuleFields before = RuleFields::Now();
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
-        Click(PageButton(page, kShuffleEnable));
+        Click(PageButton(page, IDC_SHUFFLE_ENABLE));
         ChooseOddsLine(page, 3);
-        Click(PageButton(page, kShuffleWarn));
-        Click(PageButton(page, kMatchValue));
-        Click(PageButton(page, 16));
-        Click(PageButton(page, kTimedGame));
-        Click(PageButton(page, kTimerBeep));
-        Click(PageButton(page, kCheat));
-        Click(PageButton(page, kInvisible));
-        Click(PageButton(page, kMixMatched));
+        Click(PageButton(page, IDC_SHUFFLE_WARN));
+        Click(PageButton(page, IDC_MATCH_VALUE));
+        Click(PageButton(page, IDC_CARDS_16));
+        Click(PageButton(page, IDC_TIMED_GAME));
+        Click(PageButton(page, IDC_TIMER_BEEP));
+        Click(PageButton(page, IDC_CHEAT_ENABLE));
+        Click(PageButton(page, IDC_INVISIBLE));
+        Click(PageButton(page, IDC_MIX_MATCHED));
         WhenModal<QColorDialog>([](QColorDialog* dialog) {
             dialog->setCurrentColor(QColor(10, 200, 30));
             dialog->accept();
         });
-        Click(PageButton(page, kWindowColor));
+        Click(PageButton(page, IDC_WINDOW_COLOR));
         ClickCancel(sheet);
     }));
     QVERIFY(RuleFields::Now() == before);
@@ -194,9 +189,9 @@ void TestOptionsSheet::cancelAfterApplyRestoresToo()
     bool applyWasEnabled = false;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
-        Click(PageButton(page, 32));
-        Click(PageButton(page, kMatchSuit));
-        Click(PageButton(page, kInvisible));
+        Click(PageButton(page, IDC_CARDS_32));
+        Click(PageButton(page, IDC_MATCH_SUIT));
+        Click(PageButton(page, IDC_INVISIBLE));
         applyWasEnabled = sheet.ApplyButton()->isEnabled();
         ClickApply(sheet);
         QVERIFY(!sheet.ApplyButton()->isEnabled());
@@ -214,7 +209,7 @@ void TestOptionsSheet::timedGameShowsAtOnce()
     frame->State().score = kNoNewGameMarker;
     QVERIFY(!frame->ClockRunning());
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
-        Click(PageButton(RulePage(sheet), kTimedGame));
+        Click(PageButton(RulePage(sheet), IDC_TIMED_GAME));
         ClickOk(sheet);
     }));
     QCOMPARE(gameSettings.timerEnabled, 1);
@@ -233,7 +228,7 @@ void TestOptionsSheet::cheatClearedShowsAtOnce()
     QVERIFY(frame->MenuAction(ID_OPTIONS_CHEAT)->isChecked());
     frame->State().score = kNoNewGameMarker;
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
-        Click(PageButton(RulePage(sheet), kCheat));
+        Click(PageButton(RulePage(sheet), IDC_CHEAT_ENABLE));
         ClickOk(sheet);
     }));
     QCOMPARE(gameSettings.cheatEnabled, 0);
@@ -246,9 +241,9 @@ void TestOptionsSheet::openedWhilePaused_data()
     QTest::addColumn<int>("click");  // 0: nothing
     QTest::addColumn<bool>("newGame");
     QTest::newRow("nothing changed") << 0 << false;
-    QTest::newRow("timer changed") << kTimedGame << false;
-    QTest::newRow("rule changed") << kMatchSuit << true;
-    QTest::newRow("card count changed") << 40 << true;
+    QTest::newRow("timer changed") << IDC_TIMED_GAME << false;
+    QTest::newRow("rule changed") << IDC_MATCH_SUIT << true;
+    QTest::newRow("card count changed") << IDC_CARDS_40 << true;
 }
 
 void TestOptionsSheet::openedWhilePaused()
@@ -293,20 +288,20 @@ void TestOptionsSheet::shuffleControlsFollowRule()
     gameSettings.warnOnShuffle = 1;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
-        QCOMPARE(Enabled(page, kShuffleGroup), groupEnabled);
-        QCOMPARE(Enabled(page, kShuffleEnable), groupEnabled);
-        QCOMPARE(Enabled(page, kOdds), detailsEnabled);
-        QCOMPARE(Enabled(page, kOddsLabel), detailsEnabled);
-        QCOMPARE(Enabled(page, kShuffleWarn), detailsEnabled);
+        QCOMPARE(Enabled(page, IDC_SHUFFLE_GROUP), groupEnabled);
+        QCOMPARE(Enabled(page, IDC_SHUFFLE_ENABLE), groupEnabled);
+        QCOMPARE(Enabled(page, IDC_ODDS), detailsEnabled);
+        QCOMPARE(Enabled(page, IDC_ODDS_LABEL), detailsEnabled);
+        QCOMPARE(Enabled(page, IDC_SHUFFLE_WARN), detailsEnabled);
         // Disabled or not, the boxes show the stored values.
-        QCOMPARE(page.Template().IsChecked(kShuffleEnable), randomShuffle != 0);
-        QVERIFY(page.Template().IsChecked(kShuffleWarn));
-        const int ruleButton = gameType == 0 ? kMatchColorAndValue : gameType == 1 ? kMatchValue : kMatchSuit;
+        QCOMPARE(page.Template().IsChecked(IDC_SHUFFLE_ENABLE), randomShuffle != 0);
+        QVERIFY(page.Template().IsChecked(IDC_SHUFFLE_WARN));
+        const int ruleButton = gameType == 0 ? IDC_MATCH_COLOR_AND_VALUE : gameType == 1 ? IDC_MATCH_VALUE : IDC_MATCH_SUIT;
         QVERIFY(page.Template().IsChecked(ruleButton));
         // Neither the timer beep nor anything else is tied to another control.
-        QVERIFY(Enabled(page, kTimerBeep));
-        QVERIFY(Enabled(page, kTimedGame));
-        QVERIFY(Enabled(page, 40) && Enabled(page, 50));
+        QVERIFY(Enabled(page, IDC_TIMER_BEEP));
+        QVERIFY(Enabled(page, IDC_TIMED_GAME));
+        QVERIFY(Enabled(page, IDC_CARDS_40) && Enabled(page, IDC_CARDS_50));
         ClickCancel(sheet);
     }));
 }
@@ -317,27 +312,27 @@ void TestOptionsSheet::switchingRuleEnablesShuffleGroup()
     gameSettings.randomShuffle = 0;
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
-        Click(PageButton(page, kMatchColorAndValue));
+        Click(PageButton(page, IDC_MATCH_COLOR_AND_VALUE));
         QCOMPARE(gameSettings.gameType, int32_t(MatchColorAndValue));
-        QVERIFY(Enabled(page, kShuffleGroup));
-        QVERIFY(Enabled(page, kShuffleEnable));
-        QVERIFY(!Enabled(page, kOdds) && !Enabled(page, kOddsLabel) && !Enabled(page, kShuffleWarn));
+        QVERIFY(Enabled(page, IDC_SHUFFLE_GROUP));
+        QVERIFY(Enabled(page, IDC_SHUFFLE_ENABLE));
+        QVERIFY(!Enabled(page, IDC_ODDS) && !Enabled(page, IDC_ODDS_LABEL) && !Enabled(page, IDC_SHUFFLE_WARN));
 
-        Click(PageButton(page, kShuffleEnable));
+        Click(PageButton(page, IDC_SHUFFLE_ENABLE));
         QCOMPARE(gameSettings.randomShuffle, 1);
-        QVERIFY(Enabled(page, kOdds) && Enabled(page, kOddsLabel) && Enabled(page, kShuffleWarn));
+        QVERIFY(Enabled(page, IDC_ODDS) && Enabled(page, IDC_ODDS_LABEL) && Enabled(page, IDC_SHUFFLE_WARN));
 
-        Click(PageButton(page, kMatchValue));
+        Click(PageButton(page, IDC_MATCH_VALUE));
         QCOMPARE(gameSettings.gameType, int32_t(MatchFaceValue));
-        QVERIFY(!Enabled(page, kShuffleGroup) && !Enabled(page, kShuffleEnable));
-        QVERIFY(!Enabled(page, kOdds) && !Enabled(page, kOddsLabel) && !Enabled(page, kShuffleWarn));
+        QVERIFY(!Enabled(page, IDC_SHUFFLE_GROUP) && !Enabled(page, IDC_SHUFFLE_ENABLE));
+        QVERIFY(!Enabled(page, IDC_ODDS) && !Enabled(page, IDC_ODDS_LABEL) && !Enabled(page, IDC_SHUFFLE_WARN));
 
-        Click(PageButton(page, kMatchColorAndValue));
-        QVERIFY(Enabled(page, kOdds) && Enabled(page, kOddsLabel) && Enabled(page, kShuffleWarn));
+        Click(PageButton(page, IDC_MATCH_COLOR_AND_VALUE));
+        QVERIFY(Enabled(page, IDC_ODDS) && Enabled(page, IDC_ODDS_LABEL) && Enabled(page, IDC_SHUFFLE_WARN));
 
-        Click(PageButton(page, kShuffleEnable));
+        Click(PageButton(page, IDC_SHUFFLE_ENABLE));
         QCOMPARE(gameSettings.randomShuffle, 0);
-        QVERIFY(!Enabled(page, kOdds) && !Enabled(page, kOddsLabel) && !Enabled(page, kShuffleWarn));
+        QVERIFY(!Enabled(page, IDC_ODDS) && !Enabled(page, IDC_ODDS_LABEL) && !Enabled(page, IDC_SHUFFLE_WARN));
         ClickCancel(sheet);
     }));
 }
@@ -348,17 +343,17 @@ void TestOptionsSheet::eachControlWritesItsField_data()
     QTest::addColumn<int>("field");  // index into RuleFields order
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("newGame");
-    QTest::newRow("Match Suite") << kMatchSuit << 0 << 2 << true;
-    QTest::newRow("Match Value") << kMatchValue << 0 << 1 << true;
-    QTest::newRow("8 cards") << 8 << 1 << 8 << true;
-    QTest::newRow("40 cards") << 40 << 1 << 40 << true;
-    QTest::newRow("Timed Game on") << kTimedGame << 4 << 1 << false;
-    QTest::newRow("Timer Beep on") << kTimerBeep << 5 << 1 << false;
-    QTest::newRow("Cheat off") << kCheat << 3 << 0 << false;
-    QTest::newRow("Enable on") << kShuffleEnable << 6 << 1 << false;
-    QTest::newRow("Invisible on") << kInvisible << 7 << 1 << false;
-    QTest::newRow("Mix Matched on") << kMixMatched << 8 << 1 << false;
-    QTest::newRow("Warn on") << kShuffleWarn << 9 << 1 << false;
+    QTest::newRow("Match Suite") << IDC_MATCH_SUIT << 0 << 2 << true;
+    QTest::newRow("Match Value") << IDC_MATCH_VALUE << 0 << 1 << true;
+    QTest::newRow("8 cards") << IDC_CARDS_8 << 1 << 8 << true;
+    QTest::newRow("40 cards") << IDC_CARDS_40 << 1 << 40 << true;
+    QTest::newRow("Timed Game on") << IDC_TIMED_GAME << 4 << 1 << false;
+    QTest::newRow("Timer Beep on") << IDC_TIMER_BEEP << 5 << 1 << false;
+    QTest::newRow("Cheat off") << IDC_CHEAT_ENABLE << 3 << 0 << false;
+    QTest::newRow("Enable on") << IDC_SHUFFLE_ENABLE << 6 << 1 << false;
+    QTest::newRow("Invisible on") << IDC_INVISIBLE << 7 << 1 << false;
+    QTest::newRow("Mix Matched on") << IDC_MIX_MATCHED << 8 << 1 << false;
+    QTest::newRow("Warn on") << IDC_SHUFFLE_WARN << 9 << 1 << false;
 }
 
 void TestOptionsSheet::eachControlWritesItsField()
@@ -367,7 +362,7 @@ void TestOptionsSheet::eachControlWritesItsField()
     QFETCH(int, field);
     QFETCH(int, expected);
     QFETCH(bool, newGame);
-    gameSettings.randomShuffle = id == kShuffleWarn ? 1 : 0;  // so that Warn is enabled
+    gameSettings.randomShuffle = id == IDC_SHUFFLE_WARN ? 1 : 0;  // so that Warn is enabled
     frame->State().score = kNoNewGameMarker;
     int32_t value = -1;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
@@ -388,17 +383,17 @@ void TestOptionsSheet::whatMarksModified_data()
     QTest::addColumn<int>("invisibleBack");
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("modified");
-    QTest::newRow("the card count already chosen") << 0 << 50 << false;
-    QTest::newRow("another card count") << 0 << 24 << true;
-    QTest::newRow("a rule") << 0 << kMatchSuit << false;
-    QTest::newRow("Timed Game") << 0 << kTimedGame << false;
-    QTest::newRow("Timer Beep") << 0 << kTimerBeep << false;
-    QTest::newRow("Cheat") << 0 << kCheat << false;
-    QTest::newRow("Enable") << 0 << kShuffleEnable << false;
-    QTest::newRow("Invisible") << 0 << kInvisible << true;
-    QTest::newRow("Invisible while invisible") << 1 << kInvisible << true;
-    QTest::newRow("Mix Matched") << 0 << kMixMatched << true;
-    QTest::newRow("Mix Matched while invisible") << 1 << kMixMatched << false;
+    QTest::newRow("the card count already chosen") << 0 << IDC_CARDS_50 << false;
+    QTest::newRow("another card count") << 0 << IDC_CARDS_24 << true;
+    QTest::newRow("a rule") << 0 << IDC_MATCH_SUIT << false;
+    QTest::newRow("Timed Game") << 0 << IDC_TIMED_GAME << false;
+    QTest::newRow("Timer Beep") << 0 << IDC_TIMER_BEEP << false;
+    QTest::newRow("Cheat") << 0 << IDC_CHEAT_ENABLE << false;
+    QTest::newRow("Enable") << 0 << IDC_SHUFFLE_ENABLE << false;
+    QTest::newRow("Invisible") << 0 << IDC_INVISIBLE << true;
+    QTest::newRow("Invisible while invisible") << 1 << IDC_INVISIBLE << true;
+    QTest::newRow("Mix Matched") << 0 << IDC_MIX_MATCHED << true;
+    QTest::newRow("Mix Matched while invisible") << 1 << IDC_MIX_MATCHED << false;
 }
 
 void TestOptionsSheet::whatMarksModified()
@@ -444,7 +439,7 @@ void TestOptionsSheet::oddsListShowsStoredOdds()
     int32_t oddsBeforeChoice = 0;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
-        QListWidget* odds = page.Template().ListBox(kOdds);
+        QListWidget* odds = page.Template().ListBox(IDC_ODDS);
         for (int i = 0; i < odds->count(); ++i)
             lines << odds->item(i)->text();
         const QList<QListWidgetItem*> items = odds->selectedItems();
@@ -487,7 +482,7 @@ void TestOptionsSheet::windowColor()
             else
                 dialog->reject();
         });
-        Click(PageButton(RulePage(sheet), kWindowColor));
+        Click(PageButton(RulePage(sheet), IDC_WINDOW_COLOR));
         whileOpen = gameSettings.windowColor;
         applyEnabled = sheet.ApplyButton()->isEnabled();
         ClickOk(sheet);

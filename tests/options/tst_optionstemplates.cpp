@@ -1,8 +1,10 @@
-// The three page templates as laid out: every control's id, kind, text, place, size and tab stop, and the odds list's one-line look.
+// The three page templates as laid out: every control's id (each one once), kind, text, place, size and tab stop, and the odds list's one-line look.
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <set>
 
 #include "dialogs.h"
 #include "optionsfixture.h"
@@ -22,75 +24,75 @@ struct Expected {
 
 constexpr int kNone = kNoControlId;
 
-// Template 281, in tab order.
+// The Game Rules template, in tab order.
 const Expected kRulePage[] = {
     {kNone, K::GroupBox, "Game Type", 7, 7, 160, 67, false, false},
-    {1018, K::AutoRadioButton, "Match &Suite", 13, 21, 138, 13, false, true},
-    {1019, K::AutoRadioButton, "Match &Value", 13, 38, 138, 13, false, false},
-    {1020, K::AutoRadioButton, "&Match Color && Value", 13, 55, 138, 13, false, false},
+    {IDC_MATCH_SUIT, K::AutoRadioButton, "Match &Suite", 13, 21, 138, 13, false, true},
+    {IDC_MATCH_VALUE, K::AutoRadioButton, "Match &Value", 13, 38, 138, 13, false, false},
+    {IDC_MATCH_COLOR_AND_VALUE, K::AutoRadioButton, "&Match Color && Value", 13, 55, 138, 13, false, false},
     {kNone, K::GroupBox, "Number of Cards", 7, 78, 326, 35, false, false},
-    {8, K::AutoRadioButton, "&8", 25, 94, 42, 10, false, true},
-    {16, K::AutoRadioButton, "&16", 77, 94, 42, 10, false, false},
-    {24, K::AutoRadioButton, "&24", 129, 94, 42, 10, false, false},
-    {32, K::AutoRadioButton, "&32", 181, 94, 42, 10, false, false},
-    {40, K::AutoRadioButton, "&40", 233, 94, 42, 10, false, false},
-    {50, K::AutoRadioButton, "&50", 285, 94, 42, 10, false, false},
-    {1022, K::AutoCheckBox, "&Timed Game", 182, 21, 137, 14, true, false},
-    {1027, K::AutoCheckBox, "Timer &Beep", 182, 38, 137, 14, true, false},
-    {1028, K::AutoCheckBox, "C&heat enable", 182, 55, 137, 14, true, false},
+    {IDC_CARDS_8, K::AutoRadioButton, "&8", 25, 94, 42, 10, false, true},
+    {IDC_CARDS_16, K::AutoRadioButton, "&16", 77, 94, 42, 10, false, false},
+    {IDC_CARDS_24, K::AutoRadioButton, "&24", 129, 94, 42, 10, false, false},
+    {IDC_CARDS_32, K::AutoRadioButton, "&32", 181, 94, 42, 10, false, false},
+    {IDC_CARDS_40, K::AutoRadioButton, "&40", 233, 94, 42, 10, false, false},
+    {IDC_CARDS_50, K::AutoRadioButton, "&50", 285, 94, 42, 10, false, false},
+    {IDC_TIMED_GAME, K::AutoCheckBox, "&Timed Game", 182, 21, 137, 14, true, false},
+    {IDC_TIMER_BEEP, K::AutoCheckBox, "Timer &Beep", 182, 38, 137, 14, true, false},
+    {IDC_CHEAT_ENABLE, K::AutoCheckBox, "C&heat enable", 182, 55, 137, 14, true, false},
     {kNone, K::GroupBox, "Options", 173, 7, 160, 67, false, false},
-    {1029, K::AutoCheckBox, "E&nable", 13, 128, 137, 14, true, false},
-    {1030, K::PushButton, "Change &Window Color", 173, 165, 160, 17, true, false},
-    {1073, K::GroupBox, "Random Shuffle", 7, 117, 160, 65, false, false},
-    {1060, K::AutoCheckBox, "&Warn (Play Sound)", 13, 143, 137, 14, true, false},
-    {1065, K::ListBox, "", 68, 162, 92, 14, true, false},
-    {1066, K::StaticLeft, "Odds :", 14, 163, 50, 13, false, false},
+    {IDC_SHUFFLE_ENABLE, K::AutoCheckBox, "E&nable", 13, 128, 137, 14, true, false},
+    {IDC_WINDOW_COLOR, K::PushButton, "Change &Window Color", 173, 165, 160, 17, true, false},
+    {IDC_SHUFFLE_GROUP, K::GroupBox, "Random Shuffle", 7, 117, 160, 65, false, false},
+    {IDC_SHUFFLE_WARN, K::AutoCheckBox, "&Warn (Play Sound)", 13, 143, 137, 14, true, false},
+    {IDC_ODDS, K::ListBox, "", 68, 162, 92, 14, true, false},
+    {IDC_ODDS_LABEL, K::StaticLeft, "Odds :", 14, 163, 50, 13, false, false},
     {kNone, K::GroupBox, "Card Back", 173, 117, 160, 43, false, false},
-    {1068, K::AutoCheckBox, "&Invisible", 182, 128, 137, 14, true, false},
-    {1069, K::AutoCheckBox, "Mi&x Matched", 182, 143, 137, 14, true, false},
+    {IDC_INVISIBLE, K::AutoCheckBox, "&Invisible", 182, 128, 137, 14, true, false},
+    {IDC_MIX_MATCHED, K::AutoCheckBox, "Mi&x Matched", 182, 143, 137, 14, true, false},
 };
 
-// Template 280, in tab order.
+// The Select Deck template, in tab order.
 const Expected kBackPage[] = {
-    {5001, K::Picture, "", 7, 7, 55, 65, true, true},
-    {5002, K::Picture, "", 62, 7, 50, 62, true, false},
-    {5003, K::Picture, "", 117, 7, 50, 62, true, false},
-    {5004, K::Picture, "", 172, 7, 50, 62, true, false},
-    {5005, K::Picture, "", 227, 7, 50, 62, true, false},
-    {5006, K::Picture, "", 282, 7, 50, 62, true, false},
-    {5007, K::Picture, "", 7, 76, 50, 62, true, false},
-    {5008, K::Picture, "", 62, 76, 50, 62, true, false},
-    {5009, K::Picture, "", 117, 76, 50, 62, true, false},
-    {5010, K::Picture, "", 173, 76, 50, 62, true, false},
-    {5011, K::Picture, "", 227, 76, 50, 62, true, false},
-    {5012, K::Picture, "", 282, 76, 50, 62, true, false},
-    {1011, K::PushButton, "&Select ...", 257, 158, 70, 18, true, false},
+    {IDC_FIRST_BACK_PICTURE, K::Picture, "", 7, 7, 55, 65, true, true},
+    {IDC_FIRST_BACK_PICTURE + 1, K::Picture, "", 62, 7, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 2, K::Picture, "", 117, 7, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 3, K::Picture, "", 172, 7, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 4, K::Picture, "", 227, 7, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 5, K::Picture, "", 282, 7, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 6, K::Picture, "", 7, 76, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 7, K::Picture, "", 62, 76, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 8, K::Picture, "", 117, 76, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 9, K::Picture, "", 173, 76, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 10, K::Picture, "", 227, 76, 50, 62, true, false},
+    {IDC_FIRST_BACK_PICTURE + 11, K::Picture, "", 282, 76, 50, 62, true, false},
+    {IDC_SELECT_FILE, K::PushButton, "&Select ...", 257, 158, 70, 18, true, false},
     {kNone, K::GroupBox, "From File :", 7, 145, 326, 37, false, false},
-    {1012, K::AutoCheckBox, "", 13, 162, 240, 10, true, false},
+    {IDC_FROM_FILE, K::AutoCheckBox, "", 13, 162, 240, 10, true, false},
 };
 
-// Template 282, in tab order: each row's group box, Play, Browse, check box.
+// The Sounds template, in tab order: each row's group box, Play, Browse, check box.
 const Expected kSoundPage[] = {
     {kNone, K::GroupBox, "Start Duvo", 7, 7, 326, 34, false, false},
-    {1025, K::PushButton, "Play", 291, 17, 35, 18, true, false},
-    {1026, K::PushButton, "Browse", 255, 17, 35, 18, true, false},
-    {1028, K::AutoCheckBox, "", 13, 17, 239, 18, true, false},
+    {IDC_PLAY_START, K::PushButton, "Play", 291, 17, 35, 18, true, false},
+    {IDC_BROWSE_START, K::PushButton, "Browse", 255, 17, 35, 18, true, false},
+    {IDC_ENABLE_START, K::AutoCheckBox, "", 13, 17, 239, 18, true, false},
     {kNone, K::GroupBox, "Win Game", 7, 42, 326, 34, false, false},
-    {1029, K::PushButton, "Play", 291, 52, 35, 18, true, false},
-    {1030, K::PushButton, "Browse", 255, 52, 35, 18, true, false},
-    {1032, K::AutoCheckBox, "", 13, 52, 239, 18, true, false},
+    {IDC_PLAY_WIN, K::PushButton, "Play", 291, 52, 35, 18, true, false},
+    {IDC_BROWSE_WIN, K::PushButton, "Browse", 255, 52, 35, 18, true, false},
+    {IDC_ENABLE_WIN, K::AutoCheckBox, "", 13, 52, 239, 18, true, false},
     {kNone, K::GroupBox, "Lose Game", 7, 77, 326, 34, false, false},
-    {1033, K::PushButton, "Play", 291, 87, 35, 18, true, false},
-    {1034, K::PushButton, "Browse", 255, 87, 35, 18, true, false},
-    {1036, K::AutoCheckBox, "", 13, 87, 239, 18, true, false},
+    {IDC_PLAY_LOSE, K::PushButton, "Play", 291, 87, 35, 18, true, false},
+    {IDC_BROWSE_LOSE, K::PushButton, "Browse", 255, 87, 35, 18, true, false},
+    {IDC_ENABLE_LOSE, K::AutoCheckBox, "", 13, 87, 239, 18, true, false},
     {kNone, K::GroupBox, "Cheat", 7, 112, 326, 34, false, false},
-    {1037, K::PushButton, "Play", 291, 122, 35, 18, true, false},
-    {1038, K::PushButton, "Browse", 255, 122, 35, 18, true, false},
-    {1040, K::AutoCheckBox, "", 13, 122, 239, 18, true, false},
+    {IDC_PLAY_CHEAT, K::PushButton, "Play", 291, 122, 35, 18, true, false},
+    {IDC_BROWSE_CHEAT, K::PushButton, "Browse", 255, 122, 35, 18, true, false},
+    {IDC_ENABLE_CHEAT, K::AutoCheckBox, "", 13, 122, 239, 18, true, false},
     {kNone, K::GroupBox, "Achieve High Score", 7, 147, 326, 34, false, false},
-    {1041, K::PushButton, "Play", 291, 158, 35, 18, true, false},
-    {1042, K::PushButton, "Browse", 255, 158, 35, 18, true, false},
-    {1044, K::AutoCheckBox, "", 13, 159, 239, 18, true, false},
+    {IDC_PLAY_HIGH_SCORE, K::PushButton, "Play", 291, 158, 35, 18, true, false},
+    {IDC_BROWSE_HIGH_SCORE, K::PushButton, "Browse", 255, 158, 35, 18, true, false},
+    {IDC_ENABLE_HIGH_SCORE, K::AutoCheckBox, "", 13, 159, 239, 18, true, false},
 };
 
 struct PageExpected {
@@ -168,6 +170,10 @@ void TestOptionsTemplates::templateHoldsEveryControl()
         QVERIFY2(bool(c.flags & kGroupStart) == e.groupStart, where);
         QVERIFY2(!(c.flags & kDisabled), where);
     }
+    // A control is found by its id, so no two controls of a page share one.
+    std::set<int> ids;
+    for (const DialogControlData& c : d.controls)
+        QVERIFY2(c.id == kNone || ids.insert(c.id).second, QByteArray::number(c.id));
 }
 
 void TestOptionsTemplates::pageShowsEveryControl_data() { templateHoldsEveryControl_data(); }
@@ -216,14 +222,14 @@ void TestOptionsTemplates::radioGroups()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
         DialogTemplate& ui = page.Template();
-        QVERIFY(ui.IsChecked(1020) && ui.IsChecked(50));
-        Click(ui.Button(1018));
-        QVERIFY(ui.IsChecked(1018) && !ui.IsChecked(1020) && ui.IsChecked(50));
-        Click(ui.Button(16));
-        QVERIFY(ui.IsChecked(1018) && ui.IsChecked(16) && !ui.IsChecked(50));
-        QVERIFY(ui.Button(1018)->group() && ui.Button(1018)->group() == ui.Button(1020)->group());
-        QVERIFY(ui.Button(8)->group() && ui.Button(8)->group() == ui.Button(50)->group());
-        QVERIFY(ui.Button(8)->group() != ui.Button(1018)->group());
+        QVERIFY(ui.IsChecked(IDC_MATCH_COLOR_AND_VALUE) && ui.IsChecked(IDC_CARDS_50));
+        Click(ui.Button(IDC_MATCH_SUIT));
+        QVERIFY(ui.IsChecked(IDC_MATCH_SUIT) && !ui.IsChecked(IDC_MATCH_COLOR_AND_VALUE) && ui.IsChecked(IDC_CARDS_50));
+        Click(ui.Button(IDC_CARDS_16));
+        QVERIFY(ui.IsChecked(IDC_MATCH_SUIT) && ui.IsChecked(IDC_CARDS_16) && !ui.IsChecked(IDC_CARDS_50));
+        QVERIFY(ui.Button(IDC_MATCH_SUIT)->group() && ui.Button(IDC_MATCH_SUIT)->group() == ui.Button(IDC_MATCH_COLOR_AND_VALUE)->group());
+        QVERIFY(ui.Button(IDC_CARDS_8)->group() && ui.Button(IDC_CARDS_8)->group() == ui.Button(IDC_CARDS_50)->group());
+        QVERIFY(ui.Button(IDC_CARDS_8)->group() != ui.Button(IDC_MATCH_SUIT)->group());
         ClickCancel(sheet);
     }));
 }
@@ -245,7 +251,7 @@ void TestOptionsTemplates::oddsListIsOneLineTall()
     QFETCH(int, line);
     gameSettings.shuffleOdds = shuffleOdds;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        QListWidget* odds = RulePage(sheet).Template().ListBox(1065);
+        QListWidget* odds = RulePage(sheet).Template().ListBox(IDC_ODDS);
         QVERIFY(odds->frameWidth() > 0);
         QCOMPARE(odds->viewport()->height(), odds->sizeHintForRow(0));
         QVERIFY(odds->verticalScrollBar()->isVisible());

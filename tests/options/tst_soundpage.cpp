@@ -8,9 +8,6 @@
 namespace {
 
 constexpr int kSoundTab = 2;
-constexpr int Play(int k) { return 1025 + 4 * k; }
-constexpr int Browse(int k) { return 1026 + 4 * k; }
-constexpr int Enable(int k) { return 1028 + 4 * k; }
 
 struct SoundFields {
     std::array<std::string, kSoundEventCount> files;
@@ -78,12 +75,12 @@ void TestSoundPage::rowsShowTheirFiles()
         CSoundDlg& page = SoundPage(sheet);
         QVERIFY(page.IsInitialised());
         for (int k = 0; k < kSoundEventCount; ++k) {
-            QAbstractButton* box = PageButton(page, Enable(k));
+            QAbstractButton* box = PageButton(page, kSoundRowControls[k].enable);
             captions << box->text();
             ticked << box->isChecked();
             QVERIFY(box->isEnabled());
-            QCOMPARE(PageButton(page, Play(k))->text(), QStringLiteral("Play"));
-            QCOMPARE(PageButton(page, Browse(k))->text(), QStringLiteral("Browse"));
+            QCOMPARE(PageButton(page, kSoundRowControls[k].play)->text(), QStringLiteral("Play"));
+            QCOMPARE(PageButton(page, kSoundRowControls[k].browse)->text(), QStringLiteral("Browse"));
         }
         ClickCancel(sheet);
     }));
@@ -102,10 +99,10 @@ void TestSoundPage::playUsesTheProgramsDevice()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kSoundTab);
         CSoundDlg& page = SoundPage(sheet);
-        QVERIFY(!PageButton(page, Enable(SoundWin))->isChecked());  // Play ignores the box
-        Click(PageButton(page, Play(SoundWin)));
+        QVERIFY(!PageButton(page, kSoundRowControls[SoundWin].enable)->isChecked());  // Play ignores the box
+        Click(PageButton(page, kSoundRowControls[SoundWin].play));
         first = soundDeviceId;
-        Click(PageButton(page, Play(SoundWin)));
+        Click(PageButton(page, kSoundRowControls[SoundWin].play));
         second = soundDeviceId;
         ClickOk(sheet);
     }));
@@ -127,10 +124,10 @@ void TestSoundPage::playWithoutFileDoesNothing()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kSoundTab);
         CSoundDlg& page = SoundPage(sheet);
-        Click(PageButton(page, Play(SoundWin)));
+        Click(PageButton(page, kSoundRowControls[SoundWin].play));
         playing = soundDeviceId;
         // An empty path would close the device held: the Play button never sends one.
-        Click(PageButton(page, Play(SoundStart)));
+        Click(PageButton(page, kSoundRowControls[SoundStart].play));
         afterEmptyPlay = soundDeviceId;
         ClickCancel(sheet);
     }));
@@ -156,12 +153,12 @@ void TestSoundPage::browseStartsAtHomeWithoutFile()
             filters = dialog->nameFilters();
             AnswerFileDialog(dialog, chosen);
         });
-        Click(PageButton(page, Browse(SoundLose)));
+        Click(PageButton(page, kSoundRowControls[SoundLose].browse));
         whileOpen = gameSettings.soundFile[SoundLose];
-        caption = PageButton(page, Enable(SoundLose))->text();
+        caption = PageButton(page, kSoundRowControls[SoundLose].enable)->text();
         // Stored at once: Play plays it before OK.
         soundDeviceId = 0;
-        Click(PageButton(page, Play(SoundLose)));
+        Click(PageButton(page, kSoundRowControls[SoundLose].play));
         QVERIFY(soundDeviceId != 0);
         ClickOk(sheet);
     }));
@@ -191,7 +188,7 @@ void TestSoundPage::browseOpensOnTheRowsFile()
             offered = dialog->selectedFiles();
             AnswerFileDialog(dialog, {});
         });
-        Click(PageButton(SoundPage(sheet), Browse(SoundCheat)));
+        Click(PageButton(SoundPage(sheet), kSoundRowControls[SoundCheat].browse));
         ClickOk(sheet);
     }));
     QCOMPARE(directory, QFileInfo(current).absolutePath());
@@ -216,8 +213,8 @@ void TestSoundPage::browseCancelledKeepsThePath()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kSoundTab);
         WhenModal<QFileDialog>([](QFileDialog* dialog) { AnswerFileDialog(dialog, {}); });
-        Click(PageButton(SoundPage(sheet), Browse(SoundHighScore)));
-        caption = PageButton(SoundPage(sheet), Enable(SoundHighScore))->text();
+        Click(PageButton(SoundPage(sheet), kSoundRowControls[SoundHighScore].browse));
+        caption = PageButton(SoundPage(sheet), kSoundRowControls[SoundHighScore].enable)->text();
         ClickOk(sheet);
     }));
     QCOMPARE(gameSettings.soundFile[SoundHighScore], current.toStdString());
@@ -233,8 +230,8 @@ void TestSoundPage::boxesTurnSoundsOnAndOff()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kSoundTab);
         CSoundDlg& page = SoundPage(sheet);
-        Click(PageButton(page, Enable(SoundStart)));
-        Click(PageButton(page, Enable(SoundCheat)));  // on with no file: a silent event
+        Click(PageButton(page, kSoundRowControls[SoundStart].enable));
+        Click(PageButton(page, kSoundRowControls[SoundCheat].enable));  // on with no file: a silent event
         whileOpen = gameSettings.soundEnabled;
         applyEnabled = sheet.ApplyButton()->isEnabled();
         ClickOk(sheet);
@@ -256,13 +253,13 @@ void TestSoundPage::cancelRestoresEveryRow()
     QVERIFY(frame);
     const SoundFields before = SoundFields::Now();
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        Click(PageButton(RulePage(sheet), 32));  // so that Apply can be pressed
+        Click(PageButton(RulePage(sheet), IDC_CARDS_32));  // so that Apply can be pressed
         OpenTab(sheet, kSoundTab);
         CSoundDlg& page = SoundPage(sheet);
         for (int k = 0; k < kSoundEventCount; ++k) {
             WhenModal<QFileDialog>([&](QFileDialog* dialog) { AnswerFileDialog(dialog, other); });
-            Click(PageButton(page, Browse(k)));
-            Click(PageButton(page, Enable(k)));
+            Click(PageButton(page, kSoundRowControls[k].browse));
+            Click(PageButton(page, kSoundRowControls[k].enable));
         }
         QCOMPARE(gameSettings.soundFile[SoundHighScore], other.toStdString());
         ClickApply(sheet);

@@ -1,5 +1,6 @@
 // The help file Duvo32.hlp itself: well-formed, its topics, its links, its copy beside the program.
 #include "helpviewer.h"
+#include "resourceids.h"
 
 #include <QFile>
 #include <QMap>
@@ -140,10 +141,15 @@ void TestHelpFile::programContextsExist_data()
 {
     QTest::addColumn<unsigned long>("context");
     QTest::addColumn<QString>("heading");
-    // Help Topics and F1 open the contents; the Help menu opens 300 and 200.
+    // Help Topics and F1 open the contents; the Help menu, the options sheet's Help button
+    // and help on a menu item, a toolbar button or a key open the others.
     QTest::newRow("contents") << kHelpContentsContext << "Duvo32 Help";
-    QTest::newRow("how to play") << 300ul << "How to play";
-    QTest::newRow("keyboard shortcuts") << 200ul << "Keyboard shortcuts";
+    QTest::newRow("how to play") << IDH_HOW_TO_PLAY << "How to play";
+    QTest::newRow("keyboard shortcuts") << IDH_KEYBOARD << "Keyboard shortcuts";
+    QTest::newRow("Game Rules page") << IDH_RULE_PAGE << "Game Options: the Game Rules page";
+    QTest::newRow("Select Deck page") << IDH_BACK_PAGE << "Game Options: the Select Deck page";
+    QTest::newRow("Sounds page") << IDH_SOUND_PAGE << "Game Options: the Sounds page";
+    QTest::newRow("menus and bars") << IDH_MENUS_AND_BARS << "Menus, toolbar and status bar";
 }
 
 void TestHelpFile::programContextsExist()
