@@ -11,6 +11,8 @@ namespace artwork {
 // The shape fills the box -1..1 in both directions, centred on the origin.
 const QPainterPath& SuitPath(int suit);
 QColor SuitColor(int suit);
+// Where the large pip of the aces of clubs, diamonds and hearts lies: the suit's box onto the card.
+QTransform AcePipPlacement();
 
 // The white card with its rounded corners and thin black outline, on 0,0 .. 71,96.
 QPainterPath CardShape();

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "artwork.h"
 #include "pictures.h"
 #include "resourceids.h"
 #include "toolbar.h"
@@ -54,6 +55,9 @@ private slots:
     void facesAreWhiteInsideABlackOutline_data();
     void facesAreWhiteInsideABlackOutline();
     void suitsHaveTheirColours();
+    void pipsStayClearOfTheIndex();
+    void largePipFollowsItsCurve_data();
+    void largePipFollowsItsCurve();
     void selectedLooksAreNegativesOfTheBacks_data();
     void selectedLooksAreNegativesOfTheBacks();
     void backsDifferFromEachOther();
@@ -147,10 +151,124 @@ void TestPictures::suitsHaveTheirColours()
         if (rank == 0)
             QVERIFY2(suited(35.5, 52), qPrintable(which));  // the ace's large pip
         else if (rank == 1 || rank == 2)
-            QVERIFY2(suited(35.5, 16), qPrintable(which));  // the top pip in the middle column
+            QVERIFY2(suited(35.5, 17.5), qPrintable(which));  // the top pip in the middle column
         else if (rank < 10)
-            QVERIFY2(suited(20.5, 16), qPrintable(which));  // the top pip in the left column
+            QVERIFY2(suited(23, 17.5), qPrintable(which));  // the top pip in the left column
     }
+}
+
+// Rows and columns of the 1x face that hold ink (anything not white) inside `area`.
+QRect InkBounds(const QImage& face, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!IsWhite(face.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+void TestPictures::pipsStayClearOfTheIndex()
+{
+    // On the 2 to 10 a white lane runs between the index column and the pips, from the top of the
+    // rank to below the index suit, so the two never read as one cluster at 1x; the index rank of
+    // every card, the 10's two glyphs too, has the same height.
+    const QRect indexArea(0, 0, 16, 30), lane(14, 2, 3, 27);
+    const int aceHeight = InkBounds(RenderResourcePicture(1, 1), QRect(0, 0, 16, 14)).height();
+    for (int number = 5; number <= 52; ++number) {
+        const QImage face = RenderResourcePicture(number, 1);
+        const QString which = QString("face %1").arg(number);
+        const QRect rank = InkBounds(face, QRect(0, 0, 16, 14));
+        QVERIFY2(std::abs(rank.height() - aceHeight) <= 1, qPrintable(which));
+        if (number > 40)
+            continue;  // courts: the figure's frame has its own margin
+        QVERIFY2(InkBounds(face, lane).isEmpty(), qPrintable(which));
+        QVERIFY2(indexArea.contains(InkBounds(face, indexArea.adjusted(0, 0, -2, 0))), qPrintable(which));
+    }
+}
+
+void TestPictures::largePipFollowsItsCurve_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("ace of hearts 3x") << 4 << 3.0;
+    QTest::newRow("ace of hearts 2x") << 4 << 2.0;
+    QTest::newRow("ace of clubs 3x") << 1 << 3.0;
+    QTest::newRow("ace of diamonds 3x") << 3 << 3.0;
+}
+
+void TestPictures::largePipFollowsItsCurve()
+{
+    // The ace's large pip is made of curves: where its outline has straight pieces, none is longer
+    // than two device pixels (a suit flattened into a polygon by path operations shows straight
+    // facets several pixels long). The picture draws that outline at the device's resolution: in
+    // every device row its ink to the left of the middle covers what the outline encloses there,
+    // to within half a device pixel (a picture scaled up from a smaller one strays by more).
+    QFETCH(int, number);
+    QFETCH(qreal, dpr);
+    const int suit = (number - 1) % 4;
+    const QImage face = RenderResourcePicture(number, dpr).convertToFormat(QImage::Format_ARGB32);
+    const QTransform toDevice = artwork::AcePipPlacement() * QTransform::fromScale(dpr, dpr);
+    const QPainterPath outline = toDevice.map(artwork::SuitPath(suit));
+    for (int i = 1; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isLineTo()) {
+            const QPointF from = outline.elementAt(i - 1);
+            QVERIFY2(QLineF(from, e).length() <= 2,
+                     qPrintable(QString("a straight run of %1 device pixels").arg(QLineF(from, e).length())));
+        }
+    }
+    // Flattened far finer than a device pixel, to stand for the curve.
+    constexpr qreal fine = 64;
+    const QList<QPolygonF> polygons = outline.toSubpathPolygons(QTransform::fromScale(fine, fine));
+    const QRectF box = outline.boundingRect();
+    const qreal middle = box.center().x();
+    const QColor ink = artwork::SuitColor(suit);
+    // Ink coverage of one pixel from its green channel: white is 0, the suit's colour 1.
+    const auto coverage = [&](int x, int y) {
+        return (255.0 - qGreen(face.pixel(x, y))) / (255.0 - ink.green());
+    };
+    // How much of the row left of the middle the curve encloses (under the winding rule), averaged
+    // over sixteen lines through the row.
+    const auto enclosed = [&](int row) {
+        qreal sum = 0;
+        constexpr int samples = 16;
+        for (int k = 0; k < samples; ++k) {
+            const qreal y = (row + (k + 0.5) / samples) * fine;
+            std::vector<std::pair<qreal, int>> crossings;
+            for (const QPolygonF& polygon : polygons)
+                for (qsizetype i = 0; i + 1 < polygon.size(); ++i) {
+                    const QPointF a = polygon[i], b = polygon[i + 1];
+                    if ((a.y() <= y) == (b.y() <= y))
+                        continue;
+                    const qreal x = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+                    crossings.emplace_back(x / fine, b.y() > a.y() ? 1 : -1);
+                }
+            std::sort(crossings.begin(), crossings.end());
+            int winding = 0;
+            for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+                winding += crossings[i].second;
+                if (winding != 0)
+                    sum += std::max(0.0, std::min(middle, crossings[i + 1].first) - crossings[i].first);
+            }
+        }
+        return sum / samples;
+    };
+    const int first = int(box.top()), last = int(box.bottom());
+    qreal worst = 0;
+    int worstRow = first;
+    for (int row = first; row <= last; ++row) {
+        qreal inked = 0;
+        for (int x = int(box.left()) - 2; x < int(middle); ++x)
+            inked += coverage(x, row);
+        inked += (middle - int(middle)) * coverage(int(middle), row);
+        const qreal error = std::abs(inked - enclosed(row));
+        if (error > worst) {
+            worst = error;
+            worstRow = row;
+        }
+    }
+    QVERIFY2(worst < 0.5, qPrintable(QString("row %1 strays %2 device pixels").arg(worstRow).arg(worst)));
 }
 
 void TestPictures::selectedLooksAreNegativesOfTheBacks_data()

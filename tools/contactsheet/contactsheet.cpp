@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: duvo_contactsheet <outdir> [picture number...]\n"
-                             "  writes sheet-1x.png and sheet-2x.png, and pictures-4x.png with the pictures given\n");
+                             "  writes sheet-1x.png, sheet-2x.png and sheet-3x.png, and pictures-4x.png with the pictures given\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (int scale : {1, 2}) {
+    for (int scale : {1, 2, 3}) {
         const QString path = dir.filePath(QString("sheet-%1x.png").arg(scale));
         if (!Sheet(scale).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
