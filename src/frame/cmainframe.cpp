@@ -16,6 +16,7 @@
 
 #include "accelerators.h"
 #include "backimages.h"
+#include "boardpicture.h"
 #include "cbackpalette.h"
 #include "cdib.h"
 #include "clientarea.h"
@@ -43,6 +44,7 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
     delete client;
     client = nullptr;
+    picture.reset();
     m_wndToolBar = nullptr;
     m_wndStatusBar = nullptr;
 }
@@ -100,6 +102,7 @@ bool CMainFrame::OnCreate()
 {
     InstallBoardAccessibility();
     client = new ClientArea(*this, this);
+    picture = std::make_unique<BoardPicture>(board, *client);
     setCentralWidget(client);
     client->setFocus();
     client->setCursor(PointingHandCursor());
@@ -317,6 +320,7 @@ void CMainFrame::SetPaneText(int indicator, const QString& text)
         pane->setText(text);
 }
 
+// The score pane, "Score : N", for the idle update and the end of a game.
 void CMainFrame::OnUpdateScore()
 {
     // Setting a negative score back to 0 is part of the update.
@@ -521,6 +525,33 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         return qobject_cast<QWidget*>(watched) && static_cast<QWidget*>(watched)->window() == this;
     return QMainWindow::eventFilter(watched, event);
 }
+
+// --- the board's picture --------------------------------------------------
+
+void CMainFrame::InvalidateBoard()
+{
+    if (picture)
+        picture->Invalidate();
+}
+
+// The first paint deals the first game; the focus ring lies over the board,
+// in the gaps around the card.
+void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
+{
+    if (picture->RedrawDue()) {
+        if (board.NeedsFirstDeal()) {
+            board.state.firstPickNext = 1;
+            board.DealCards(gameSettings.cardCount);
+        }
+        picture->RedrawBoard();
+    }
+    picture->Paint(painter, dirty);
+    if (FocusRingShown())
+        cursor.PaintRing(painter, BoardPicture::WindowColor());
+}
+
+void CMainFrame::DrawCell(int row, int column) { picture->DrawCell(row, column); }
+void CMainFrame::EraseCell(int row, int column) { picture->EraseCell(row, column); }
 
 // --- sound and beeps --------------------------------------------------------
 

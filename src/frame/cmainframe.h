@@ -2,12 +2,11 @@
 // menu, accelerators, toolbar and status bar, and handles every message of the game.
 #pragma once
 
-#include <QColor>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "keyboardplay.h"
 #include "commandrouter.h"
 
-class CDIB;
+class BoardPicture;
 class ClientArea;
 class QAction;
 class QKeyEvent;
@@ -119,27 +118,6 @@ private:
     void SetPaneText(int indicator, const QString& text);
     void SetToolbarButton(int position, int id, bool visible);
     void ShowMessagePane(const QString& text);
-    // What one cell shows on the screen, decided when the rules drew or
-    // erased it (or at the full redraw) and drawn again by every paint.
-    struct CellLook {
-        enum class Kind : unsigned char {
-            Nothing,  // the background, as the full redraw left it
-            Card,     // `card`: a picture blended over the window colour, or the composed file back
-            Filled,   // the card area in `fill`, the window colour of that moment
-        };
-        Kind kind = Kind::Nothing;
-        QPixmap card;
-        QColor fill;
-        QColor strip;  // once erased: the colour of the strip along the card's left and top edges
-    };
-
-    void EnsureLooksFit();
-    void RedrawBoard();
-    CellLook CardLook(int row, int column);
-    CellLook PictureLook(int number);
-    CellLook FileBackLook();
-    static CellLook FilledLook(const QColor& color);
-    void ShowCell(int row, int column);
     void OnCommand(int id, unsigned long helpContext);
     void LeaveHelpMode();
     void OnViewToolbar();
@@ -157,13 +135,7 @@ private:
     std::vector<QAction*> toolbarButtons;  // by toolbar position, null for separators
     std::vector<int> toolbarButtonIds;
     std::map<int, QLabel*> panes;          // by indicator id; 0 is the message pane
-    CellLook looks[kCellCount];            // by cell number: the board as last drawn
-    QColor boardColor;                     // the background, in the window colour of the last full redraw
-    QSize lookSize;                        // the client area's size and pixel ratio the looks were made for
-    qreal lookRatio = 0;
-    QPixmap fileBackCard;                  // the file back and its outline, composed once per full redraw
-    const CDIB* fileBackSource = nullptr;  // the image fileBackCard was composed from
-    bool boardInvalid = true;
+    std::unique_ptr<BoardPicture> picture;  // made with the client area it draws into
     bool helpMode = false;
     std::function<void()> saveHallOfFame;
     KeyboardCursor cursor{board};

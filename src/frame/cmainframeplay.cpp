@@ -107,10 +107,7 @@ void CMainFrame::OnTimer() { board.ClockTick(isActiveWindow() && !isMinimized())
 
 void CMainFrame::GameLost()
 {
-    BoardState& s = board.state;
-    if (s.score < 0)
-        s.score = 0;
-    SetPaneText(ID_INDICATOR_SCORE, QString("Score : %1").arg(s.score));
+    OnUpdateScore();
     panes[ID_INDICATOR_SCORE]->repaint();
     if (gameSettings.soundEnabled[SoundLose])
         PlaySoundFile(gameSettings.soundFile[SoundLose]);
@@ -126,9 +123,7 @@ void CMainFrame::GameWon()
 {
     BoardState& s = board.state;
     s.gameWon = 1;
-    if (s.score < 0)
-        s.score = 0;
-    SetPaneText(ID_INDICATOR_SCORE, QString("Score : %1").arg(s.score));
+    OnUpdateScore();
     panes[ID_INDICATOR_SCORE]->repaint();
 
     const int32_t value = HallOfFameValue(s.score, gameSettings.cardCount, gameSettings.timerEnabled);

@@ -1,18 +1,16 @@
-// Painting the board: what each cell shows, OnPaint, DrawCell and EraseCell.
+// The board's picture: the look of each cell, the file back, the full redraw and the blit.
+#include "boardpicture.h"
+
 #include <QPainter>
+#include <QWidget>
 
 #include "backimages.h"
-#include "cbackpalette.h"
 #include "cdib.h"
-#include "clientarea.h"
-#include "cmainframe.h"
 #include "commondialogs.h"
 #include "crtrandom.h"
 #include "resourceids.h"
 
 namespace {
-QColor WindowColor() { return ColorFromColorRef(ColorRef(gameSettings.windowColor)); }
-
 int CellX(int column) { return 8 + 78 * column; }
 int CellY(const BoardState& s, int row) { return s.topOffset + 100 * row; }
 
@@ -20,37 +18,57 @@ int CellY(const BoardState& s, int row) { return s.topOffset + 100 * row; }
 QRect EraseRect(int x, int y) { return QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1); }
 }  // namespace
 
-void CMainFrame::InvalidateBoard()
+QColor BoardPicture::WindowColor() { return ColorFromColorRef(ColorRef(gameSettings.windowColor)); }
+
+void BoardPicture::Invalidate()
 {
-    boardInvalid = true;
-    // The back image or the window colour may have changed with it.
+    invalid = true;
     fileBackCard = QPixmap();
-    if (client)
-        client->update();
+    area.update();
 }
 
-// Looks hold pixmaps at the client area's pixel ratio. A new ratio or size of
-// the client area means a full redraw at the next paint, as for a new window.
-void CMainFrame::EnsureLooksFit()
+// Looks hold pixmaps at the area's pixel ratio. A new ratio or size of the
+// area means a full redraw at the next paint, as for a new window.
+void BoardPicture::FitArea()
 {
-    const qreal dpr = client->devicePixelRatioF();
-    if (lookSize == client->size() && lookRatio == dpr)
+    const qreal dpr = area.devicePixelRatioF();
+    if (lookSize == area.size() && lookRatio == dpr)
         return;
-    lookSize = client->size();
+    lookSize = area.size();
     lookRatio = dpr;
-    boardInvalid = true;
+    invalid = true;
 }
 
-// Fills the dirty part with the background and draws every cell that reaches
-// into it from its look: a paint draws nothing new, so exposes consume no
-// random backs and show the board exactly as it was last drawn.
-void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
+bool BoardPicture::RedrawDue()
 {
-    EnsureLooksFit();
-    if (boardInvalid) {
-        boardInvalid = false;
-        RedrawBoard();
+    FitArea();
+    return invalid;
+}
+
+void BoardPicture::RedrawBoard()
+{
+    FitArea();
+    invalid = false;
+    boardColor = WindowColor();
+    for (CellLook& look : looks)
+        look = CellLook();
+    // Exactly the cells in play, in deal order; matched cells stay blank.
+    const BoardState& s = board.state;
+    const int inPlay = board.CardsInPlay();
+    int visited = 0;
+    for (int row = 0; row < s.rows && visited < inPlay; ++row) {
+        for (int column = 0; column < s.columns && visited < inPlay; ++column, ++visited) {
+            const int cell = Board::CellNumber(row, column);
+            if (!board.matched[cell])
+                looks[cell] = CardLook(row, column);
+        }
     }
+}
+
+// A paint draws nothing new, so exposes consume no random backs and show the
+// board exactly as it was last drawn.
+void BoardPicture::Paint(QPainter& painter, const QRect& dirty) const
+{
     painter.fillRect(dirty, boardColor);
     const BoardState& s = board.state;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -76,38 +94,11 @@ void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
             break;
         }
     }
-    // The focus ring lies over the board, in the gaps around the card.
-    if (FocusRingShown())
-        cursor.PaintRing(painter, WindowColor());
 }
 
-// The whole board afresh: the background in the window colour of now, every
-// cell blank, then the looks of the cells in play.
-void CMainFrame::RedrawBoard()
+void BoardPicture::DrawCell(int row, int column)
 {
-    boardColor = WindowColor();
-    for (CellLook& look : looks)
-        look = CellLook();
-    BoardState& s = board.state;
-    if (board.NeedsFirstDeal()) {
-        s.firstPickNext = 1;
-        board.DealCards(gameSettings.cardCount);
-    }
-    // Exactly the cells in play, in deal order; matched cells stay blank.
-    const int inPlay = board.CardsInPlay();
-    int visited = 0;
-    for (int row = 0; row < s.rows && visited < inPlay; ++row) {
-        for (int column = 0; column < s.columns && visited < inPlay; ++column, ++visited) {
-            const int cell = Board::CellNumber(row, column);
-            if (!board.matched[cell])
-                looks[cell] = CardLook(row, column);
-        }
-    }
-}
-
-void CMainFrame::DrawCell(int row, int column)
-{
-    EnsureLooksFit();
+    FitArea();
     CellLook& look = looks[Board::CellNumber(row, column)];
     // The strip an erase left lies outside the card area and stays.
     const QColor strip = look.strip;
@@ -116,21 +107,21 @@ void CMainFrame::DrawCell(int row, int column)
     ShowCell(row, column);
 }
 
-void CMainFrame::EraseCell(int row, int column)
+void BoardPicture::EraseCell(int row, int column)
 {
-    EnsureLooksFit();
+    FitArea();
     CellLook& look = looks[Board::CellNumber(row, column)];
     look = FilledLook(WindowColor());
     look.strip = look.fill;
     ShowCell(row, column);
 }
 
-void CMainFrame::ShowCell(int row, int column) { client->update(EraseRect(CellX(column), CellY(board.state, row))); }
+void BoardPicture::ShowCell(int row, int column) { area.update(EraseRect(CellX(column), CellY(board.state, row))); }
 
 // What a draw of the cell shows now, with the window colour of this moment.
 // Every look covers the whole card area, so a cell drawn again shows nothing
 // of what it showed before.
-CMainFrame::CellLook CMainFrame::CardLook(int row, int column)
+BoardPicture::CellLook BoardPicture::CardLook(int row, int column)
 {
     const int i = Board::CellNumber(row, column);
     if (board.faceUp[i])
@@ -151,7 +142,7 @@ CMainFrame::CellLook CMainFrame::CardLook(int row, int column)
     return PictureLook(standardBackBitmap.Number());
 }
 
-CMainFrame::CellLook CMainFrame::FilledLook(const QColor& color)
+BoardPicture::CellLook BoardPicture::FilledLook(const QColor& color)
 {
     CellLook look;
     look.kind = CellLook::Kind::Filled;
@@ -160,7 +151,7 @@ CMainFrame::CellLook CMainFrame::FilledLook(const QColor& color)
 }
 
 // Picture `number` over the window colour; a cell without a picture shows the window colour.
-CMainFrame::CellLook CMainFrame::PictureLook(int number)
+BoardPicture::CellLook BoardPicture::PictureLook(int number) const
 {
     const QPixmap picture = PictureOnColor(number, lookRatio, WindowColor());
     if (picture.isNull())
@@ -173,7 +164,7 @@ CMainFrame::CellLook CMainFrame::PictureLook(int number)
 
 // The file back stretched to the card, outlined in black on its outermost
 // pixels. Composed once at the looks' pixel ratio, then blitted like a picture.
-CMainFrame::CellLook CMainFrame::FileBackLook()
+BoardPicture::CellLook BoardPicture::FileBackLook()
 {
     if (fileBackCard.isNull() || fileBackCard.devicePixelRatioF() != lookRatio || fileBackSource != backDib) {
         QPixmap card(QSize(kCardWidth, kCardHeight) * lookRatio);

@@ -1,0 +1,76 @@
+// The picture of the board: what each cell shows, drawn from cached pictures,
+// and the blit of any part of it into the client area.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+
+#include "board.h"
+
+class CDIB;
+class QPainter;
+class QRect;
+class QWidget;
+
+// The frame asks it to draw or erase a cell when the rules say so, to draw
+// the whole board afresh, and to paint a rectangle. Only drawing a cell or
+// the whole board takes a random back from the game's generator; painting
+// shows the board exactly as it was last drawn.
+class BoardPicture {
+public:
+    // The board is shown in `area`, whose coordinates the cell rectangles use.
+    BoardPicture(const Board& board, QWidget& area) : board(board), area(area) {}
+
+    // The whole board is drawn afresh at the next paint: the back image or
+    // the window colour may have changed.
+    void Invalidate();
+    // The next paint must draw the whole board afresh: it was invalidated, or
+    // the area's size or pixel ratio is no longer the one it was drawn for.
+    bool RedrawDue();
+    // The background in the window colour of now, every cell blank, then each
+    // unmatched cell in play as DrawCell draws it.
+    void RedrawBoard();
+    // The cell face up or face down as the board says, shown at the next paint.
+    void DrawCell(int row, int column);
+    // The card area and the one-pixel strip along its left and top edges in
+    // the window colour of now, shown at the next paint.
+    void EraseCell(int row, int column);
+    // Fills `dirty` with the background and blits every cell reaching into it.
+    void Paint(QPainter& painter, const QRect& dirty) const;
+
+    // The window colour of the settings, as drawing uses it.
+    static QColor WindowColor();
+
+private:
+    // What one cell shows, decided when the rules drew or erased it (or at
+    // the full redraw) and blitted again by every paint.
+    struct CellLook {
+        enum class Kind : unsigned char {
+            Nothing,  // the background, as the full redraw left it
+            Card,     // `card`: a picture blended over the window colour, or the composed file back
+            Filled,   // the card area in `fill`, the window colour of that moment
+        };
+        Kind kind = Kind::Nothing;
+        QPixmap card;
+        QColor fill;
+        QColor strip;  // once erased: the colour of the strip along the card's left and top edges
+    };
+
+    void FitArea();
+    void ShowCell(int row, int column);
+    CellLook CardLook(int row, int column);
+    CellLook PictureLook(int number) const;
+    CellLook FileBackLook();
+    static CellLook FilledLook(const QColor& color);
+
+    const Board& board;
+    QWidget& area;
+    CellLook looks[kCellCount];            // by cell number: the board as last drawn
+    QColor boardColor;                     // the background, in the window colour of the last full redraw
+    QSize lookSize;                        // the area's size and pixel ratio the looks were made for
+    qreal lookRatio = 0;
+    QPixmap fileBackCard;                  // the file back and its outline, composed once per full redraw
+    const CDIB* fileBackSource = nullptr;  // the image fileBackCard was composed from
+    bool invalid = true;
+};
