@@ -117,24 +117,52 @@ void TestFramePlay::mismatchTurnsBothBack()
     QCOMPARE(frame->State().score, 59);
 }
 
+// A match paints both cards and the one-pixel strip along their left and top
+// edges in the window colour of that moment. A colour chosen while the board
+// stays valid (the Game Rules page sets it before the sheet closes) differs
+// from the background, so what the player sees is exactly what the erase changed.
 void TestFramePlay::matchErasesBothWithStrip()
 {
     frame = MakeFrame();
     QVERIFY(frame);
-    const auto [a, b] = MatchingPair(*frame);
+    // A pair below the first row, whose strips no bar covers.
+    int a = -1, b = -1;
+    for (auto& [key, cells] : KeyGroups(*frame)) {
+        if (cells[0] >= kMaxColumns && cells[1] >= kMaxColumns) {
+            a = cells[0];
+            b = cells[1];
+            break;
+        }
+    }
+    QVERIFY(a >= 0);
     ClickCell(*frame, a);
-    ClickCell(*frame, b);
+    QTest::mousePress(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, b));
+    const QImage withoutErase = ClientImage(*frame).convertToFormat(QImage::Format_RGB32);
+    gameSettings.windowColor = 0x0000FF;
+    QTest::mouseRelease(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, b));
     QCOMPARE(frame->State().score, 65);
     QCOMPARE(frame->State().remaining, 48);
-    const QImage image = ClientImage(*frame);
+
+    QImage withErase = withoutErase;
+    QPainter painter(&withErase);
     for (int cell : {a, b}) {
         const CellRect& r = frame->GameBoard().cellRect[cell];
-        QVERIFY(AllOneColour(image.copy(r.left - 1, r.top - 1, kCardWidth + 1, kCardHeight + 1), qRgb(128, 128, 128)));
+        painter.fillRect(QRect(r.left - 1, r.top - 1, kCardWidth + 1, kCardHeight + 1), QColor(255, 0, 0));
     }
-    // The next full paint leaves them blank too.
+    painter.end();
+    const CellRect& first = frame->GameBoard().cellRect[kMaxColumns];
+    const CellRect& last = frame->GameBoard().cellRect[kCellCount - 1];
+    const QRect board(QPoint(first.left - 1, first.top - 1), QPoint(last.right, last.bottom));
+    const QImage seen = ClientImage(*frame).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(seen.copy(board) == withErase.copy(board));
+
+    // The next full paint leaves them blank too, in the colour of now.
     frame->InvalidateBoard();
-    const CellRect& r = frame->GameBoard().cellRect[a];
-    QVERIFY(AllOneColour(ClientImage(*frame).copy(r.left, r.top, kCardWidth, kCardHeight), qRgb(128, 128, 128)));
+    for (int cell : {a, b}) {
+        const CellRect& r = frame->GameBoard().cellRect[cell];
+        QVERIFY(AllOneColour(ClientImage(*frame).copy(r.left - 1, r.top - 1, kCardWidth + 1, kCardHeight + 1),
+                             qRgb(255, 0, 0)));
+    }
 }
 
 void TestFramePlay::pressBetweenCardsTurnsNothing()
