@@ -80,4 +80,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestHallOfFame)
-#include "tst_halloffame.moc"
+#include "tst_halloffameentry.moc"
