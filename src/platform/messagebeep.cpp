@@ -91,5 +91,5 @@ void MessageBeep(unsigned int type)
     if (handle == 0)
         handle = player.OpenMemory(warning ? WarningBeep() : SimpleBeep());
     if (handle != 0)
-        player.Play(handle, WaveChannel::Beep);
+        player.Play(handle);
 }

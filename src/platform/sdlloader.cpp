@@ -51,23 +51,10 @@ void SDL_QuitSubSystem(Uint32 flags)
         real(flags);
 }
 
-void SDL_Quit(void)
-{
-    DUVO_SDL_FUNCTION(SDL_Quit);
-    if (real)
-        real();
-}
-
 int SDL_PeepEvents(SDL_Event* events, int count, SDL_eventaction action, Uint32 minType, Uint32 maxType)
 {
     DUVO_SDL_FUNCTION(SDL_PeepEvents);
     return real ? real(events, count, action, minType, maxType) : -1;
-}
-
-SDL_RWops* SDL_RWFromFile(const char* file, const char* mode)
-{
-    DUVO_SDL_FUNCTION(SDL_RWFromFile);
-    return real ? real(file, mode) : nullptr;
 }
 
 SDL_RWops* SDL_RWFromConstMem(const void* mem, int size)
@@ -137,6 +124,64 @@ void Mix_FreeChunk(Mix_Chunk* chunk)
     DUVO_SDL_FUNCTION(Mix_FreeChunk);
     if (real)
         real(chunk);
+}
+
+void Mix_HookMusic(void (*mixFunction)(void*, Uint8*, int), void* arg)
+{
+    DUVO_SDL_FUNCTION(Mix_HookMusic);
+    if (real)
+        real(mixFunction, arg);
+}
+
+int Mix_Playing(int channel)
+{
+    DUVO_SDL_FUNCTION(Mix_Playing);
+    return real ? real(channel) : 0;
+}
+
+SDL_AudioStream* SDL_NewAudioStream(const SDL_AudioFormat srcFormat, const Uint8 srcChannels, const int srcRate,
+                                    const SDL_AudioFormat dstFormat, const Uint8 dstChannels, const int dstRate)
+{
+    DUVO_SDL_FUNCTION(SDL_NewAudioStream);
+    return real ? real(srcFormat, srcChannels, srcRate, dstFormat, dstChannels, dstRate) : nullptr;
+}
+
+int SDL_AudioStreamPut(SDL_AudioStream* stream, const void* buf, int len)
+{
+    DUVO_SDL_FUNCTION(SDL_AudioStreamPut);
+    return real ? real(stream, buf, len) : -1;
+}
+
+int SDL_AudioStreamGet(SDL_AudioStream* stream, void* buf, int len)
+{
+    DUVO_SDL_FUNCTION(SDL_AudioStreamGet);
+    return real ? real(stream, buf, len) : -1;
+}
+
+int SDL_AudioStreamAvailable(SDL_AudioStream* stream)
+{
+    DUVO_SDL_FUNCTION(SDL_AudioStreamAvailable);
+    return real ? real(stream) : 0;
+}
+
+int SDL_AudioStreamFlush(SDL_AudioStream* stream)
+{
+    DUVO_SDL_FUNCTION(SDL_AudioStreamFlush);
+    return real ? real(stream) : -1;
+}
+
+void SDL_AudioStreamClear(SDL_AudioStream* stream)
+{
+    DUVO_SDL_FUNCTION(SDL_AudioStreamClear);
+    if (real)
+        real(stream);
+}
+
+void SDL_FreeAudioStream(SDL_AudioStream* stream)
+{
+    DUVO_SDL_FUNCTION(SDL_FreeAudioStream);
+    if (real)
+        real(stream);
 }
 
 }  // extern "C"

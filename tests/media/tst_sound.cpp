@@ -1,6 +1,7 @@
 // Event sounds and beeps heard through a real PulseAudio server: the null
 // sink's monitor is recorded while the program plays, and the recording is
 // measured with sox and by the tones found in it.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,7 +15,10 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "messagebeep.h"
 #include "sound.h"
@@ -203,6 +207,37 @@ int Onset(const std::vector<int16_t>& samples)
     return found == samples.end() ? -1 : int(found - samples.begin());
 }
 
+// Context switches of every thread of this process but the calling one: each
+// wake-up of a thread costs at least one.
+qint64 OtherThreadsSwitches()
+{
+    qint64 total = 0;
+    const QString self = QString::number(gettid());
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (task == self)
+            continue;
+        QFile status(tasks.filePath(task + "/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;  // the thread has ended
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+// The number of streams playing into the test server's sinks.
+int SinkInputs()
+{
+    QProcess pactl;
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+        return -1;
+    const QList<QByteArray> lines = pactl.readAllStandardOutput().trimmed().split('\n');
+    return int(std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return !line.isEmpty(); }));
+}
+
 }  // namespace
 
 class TestSound : public QObject {
@@ -224,6 +259,9 @@ private slots:
     void beepsAreHeard();
     void beepsDoNotCutTheEventSound();
     void startLatency();
+    void deviceIsReleasedWhenSilent();
+    void fileChangedWhilePlaying_data();
+    void fileChangedWhilePlaying();
     void soundReturnsAfterTheServerRestarts();
 
 private:
@@ -541,6 +579,96 @@ void TestSound::startLatency()
           latencies.size(), latencies.front(), latencies[latencies.size() / 2], latencies.back());
     qInfo("PlaySoundFile call: min %.2f ms, median %.2f ms, max %.2f ms", calls.front(), calls[calls.size() / 2],
           calls.back());
+}
+
+// After an event sound and a beep the device is held while they play and
+// released soon after: no stream is left on the server, the program's other
+// threads stay asleep, and the next sound still starts at once.
+void TestSound::deviceIsReleasedWhenSilent()
+{
+    WavePlayer& player = WavePlayer::Instance();
+    PlaySoundFile(short1000.toStdString());
+    MessageBeep(kSimpleBeep);
+    QTest::qWait(200);
+    QVERIFY(player.DeviceOpen());
+    QCOMPARE(SinkInputs(), 1);
+
+    QElapsedTimer released;
+    released.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
+    const qint64 afterEnd = released.elapsed() + 200 - 400;  // the sound lasts 0.4 s
+    QVERIFY2(afterEnd >= WavePlayer::kReleaseDelay.count() - 300,
+             qPrintable(QString("released %1 ms after the sound ended").arg(afterEnd)));
+    QTRY_COMPARE_WITH_TIMEOUT(SinkInputs(), 0, 5000);
+    QVERIFY(soundDeviceId != 0);  // the handle stays held, as before
+
+    // This thread sleeps without an event loop, so any switch counted comes
+    // from a thread woken on its own.
+    const qint64 before = OtherThreadsSwitches();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const qint64 wakeUps = OtherThreadsSwitches() - before;
+    QVERIFY2(wakeUps <= 1, qPrintable(QString("%1 wake-ups in 2 s of silence").arg(wakeUps)));
+
+    const qint64 call = Recorder().Now();
+    PlaySoundFile(short1000.toStdString());
+    QVERIFY(soundDeviceId != 0);
+    const Recording rec = Recorder().Between(call - 100 * kMs, call + 900 * kMs);
+    QVERIFY2(SecondsAbove(ToneLevels(rec.samples, 1000.0), kTonePresent) > 0.3, "the sound after the release");
+    const int onset = Onset(rec.samples);
+    QVERIFY(onset >= 0);
+    qInfo("first sound after the release: first audio at most %.1f ms after the call",
+          double(rec.TimeOf(size_t(onset)) - call) / kMs);
+}
+
+void TestSound::fileChangedWhilePlaying_data()
+{
+    QTest::addColumn<bool>("cut");  // the file is cut short; else its later samples change pitch
+    QTest::newRow("later samples rewritten") << false;
+    QTest::newRow("file cut short") << true;
+}
+
+// A 3 s tone at 440 Hz whose file changes 300 ms into playing: the samples
+// are read from the file as they play, so a rewritten second half is heard
+// at its new pitch, and a file cut to 1 s ends the sound quietly there.
+void TestSound::fileChangedWhilePlaying()
+{
+    QFETCH(bool, cut);
+    const QString path = Wave("changing.wav", {44100, 16, 2, 440.0, 3.0, 0.5});
+    const QByteArray later = ToneWaveBytes({44100, 16, 2, 1000.0, 3.0, 0.5});
+    const qint64 half = 44 + 4 * 44100 * 3 / 2;
+    const qint64 second = 44 + 4 * 44100;
+    const qint64 start = Recorder().Now();
+    PlaySoundFile(path.toStdString());
+    QVERIFY(soundDeviceId != 0);
+    QTest::qWait(300);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (cut) {
+        QVERIFY(file.resize(second));
+    } else {
+        QVERIFY(file.seek(half));
+        QCOMPARE(file.write(later.mid(half)), later.size() - half);
+    }
+    file.close();
+
+    const Recording rec = Recorder().Between(start - 100 * kMs, start + 3600 * kMs);
+    const std::vector<double> low = ToneLevels(rec.samples, 440.0);
+    const std::vector<double> high = ToneLevels(rec.samples, 1000.0);
+    const std::vector<double> rms = WindowRms(rec.samples);
+    const double lowSeconds = SecondsAbove(low, kTonePresent);
+    const double highSeconds = SecondsAbove(high, kTonePresent);
+    if (cut) {
+        QVERIFY2(lowSeconds > 0.9 && lowSeconds < 1.1, qPrintable(QString("%1 s at 440 Hz").arg(lowSeconds)));
+        QVERIFY2(highSeconds == 0.0, "a pitch the file never held");
+    } else {
+        QVERIFY2(lowSeconds > 1.4 && lowSeconds < 1.6, qPrintable(QString("%1 s at 440 Hz").arg(lowSeconds)));
+        QVERIFY2(highSeconds > 1.4 && highSeconds < 1.6, qPrintable(QString("%1 s at 1000 Hz").arg(highSeconds)));
+        QVERIFY(FirstAbove(high, kTonePresent) > FirstAbove(low, kTonePresent));
+    }
+    // Nothing but the tones, and silence once they are over.
+    const int end = FirstAbove(low, kTonePresent) + int(std::lround((lowSeconds + highSeconds) / kWindowSeconds));
+    for (int w = end + 2; w < int(rms.size()); ++w)
+        QVERIFY2(rms[w] < kSilentRms, qPrintable(QString("sound after the end, window %1").arg(w)));
 }
 
 // The sound server stops and starts again while the program runs: sounds are

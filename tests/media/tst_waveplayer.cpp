@@ -64,7 +64,7 @@ void TestWavePlayer::closedHandleIsGone()
     const uint16_t handle = player.Open(tone.toStdString());
     QVERIFY(handle != 0);
     QVERIFY(player.Play(handle));
-    QVERIFY(player.Play(handle, WaveChannel::Beep));
+    QVERIFY(player.Play(handle));
     QVERIFY(player.Close(handle));
     QVERIFY(!player.Close(handle));
     QVERIFY(!player.Play(handle));
