@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need;
-# does nothing when they are all present.
+# Installs the Debian 12 packages that building and running need (with --tests, also
+# what the tests, fuzzing and sanitizer reports need) through apt-get, as root or
+# through sudo; does nothing when they are all present.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
     xvfb xauth pulseaudio pulseaudio-utils sox libsox-fmt-all
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm-14
     desktop-file-utils appstream lintian weston
   )
 fi
@@ -22,8 +23,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Without root or a working sudo, one line says what is missing and what to run as root.
+command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+cannot() {
+  echo "Missing Debian packages: ${missing[*]}. $1; as root, run: $command" >&2
+  exit 1
+}
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo > /dev/null; then
+  sudo=(sudo)
+else
+  cannot "Installing them needs root or sudo, and this user has neither"
+fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -qq || cannot "apt-get update did not succeed"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+  cannot "apt-get install did not succeed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack and checks its name, section, dependencies
-# and files, and that lintian finds no errors (when lintian is installed).
+# Builds the Debian package with CPack and checks its name, section, dependencies,
+# files, licence, the hardening of its program, and what lintian says of it.
 # Usage: install_deb.sh <cpack> <build dir>
 set -euo pipefail
 cpack=$1 build=$2
@@ -20,12 +20,32 @@ dpkg-deb -c "$deb" | awk '{print $6}' > "$work/files"
 for f in ./usr/games/Duvo32 ./usr/share/duvo32/Duvo32.hlp ./usr/share/applications/duvo32.desktop \
          ./usr/share/metainfo/io.github.duvo32.Duvo32.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/duvo32.png ./usr/share/icons/hicolor/scalable/apps/duvo32.svg \
-         ./usr/share/doc/duvo32/copyright ./usr/share/man/man6/Duvo32.6.gz; do
+         ./usr/share/doc/duvo32/copyright ./usr/share/man/man6/Duvo32.6.gz \
+         ./usr/share/lintian/overrides/duvo32; do
   grep -qx -- "$f" "$work/files" || fail "package lacks $f"
 done
-if command -v lintian > /dev/null; then
-  lintian --fail-on error "$deb" || fail "lintian"
-else
-  echo "lintian not installed: package not checked"
+dpkg-deb -x "$deb" "$work/root"
+grep -qx 'License: GPL-3+' "$work/root/usr/share/doc/duvo32/copyright" || fail "copyright names no GPL-3+ licence"
+
+# Hardened and stripped as a Debian package: PIE, full RELRO, stack protector, no symbols
+# and no compiler notes in the program.
+program=$work/root/usr/games/Duvo32
+header=$(readelf -hlW "$program") dynamic=$(readelf -dW --dyn-syms "$program") sections=$(readelf -SW "$program")
+[[ $header == *"DYN (Position-Independent Executable file)"* ]] || fail "program is not position-independent"
+[[ $header == *GNU_RELRO* ]] || fail "program has no RELRO segment"
+[[ $dynamic == *BIND_NOW* ]] || fail "program is not linked with -z now"
+[[ $dynamic == *__stack_chk_fail* ]] || fail "program has no stack protector"
+for section in .comment .symtab; do
+  [[ $sections != *" $section "* ]] || fail "program keeps its $section section"
+done
+
+# lintian: no errors at all, and no licence, copyright or hardening hint at any level.
+command -v lintian > /dev/null || fail "lintian is not installed (scripts/deps.sh --tests installs it)"
+status=0
+lintian -I --fail-on error "$deb" > "$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian exited with $status"
+if grep -Ei 'licen[cs]e|copyright|hardening' "$work/lintian.log"; then
+  fail "lintian: licence, copyright or hardening hint"
 fi
 echo "built and checked $(basename "$deb")"

@@ -54,14 +54,8 @@ XDG_CONFIG_HOME=$work/config timeout --preserve-status -s TERM 5 "$program" > "$
 [ "$status" -eq 0 ] || { cat "$work/run.log"; fail "installed program exited with $status"; }
 [ -f "$work/config/Duvo32.ini" ] || fail "installed program saved no settings"
 
-if command -v desktop-file-validate > /dev/null; then
-  desktop-file-validate "$desktop" || fail "desktop-file-validate"
-else
-  echo "desktop-file-validate not installed: desktop entry not validated"
-fi
-if command -v appstreamcli > /dev/null; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-else
-  echo "appstreamcli not installed: AppStream metadata not validated"
-fi
+# Both validators come with scripts/deps.sh --tests.
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream licence"
 echo "installed and checked in $prefix"
