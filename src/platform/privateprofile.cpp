@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,19 +192,76 @@ bool WriteAll(int fd, const std::string& data)
     return true;
 }
 
+// Follows symbolic links from `path` to the name they finally lead to, which
+// need not exist yet (a dangling link is written through, never replaced).
+// False for a loop, or a chain longer than the system itself follows.
+bool FollowLinks(const std::string& path, std::string& resolved)
+{
+    std::filesystem::path current(path);
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            resolved = current.string();
+            return true;
+        }
+        std::string target(size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || size_t(n) >= target.size())
+            return false;
+        target.resize(size_t(n));
+        current = current.parent_path() / target;  // an absolute target replaces the folder
+    }
+    return false;
+}
+
+// The superuser may write any file, so the file's own write bits are looked
+// at too: a file with none was made read-only on purpose.
+bool Writable(const std::string& path, const struct stat& st)
+{
+    return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Opens the one temporary file beside the target under an exclusive lock.
+// Every save uses the same name, so a save killed mid-write leaves at most one
+// stale temporary, which the next save takes over; the lock keeps two programs
+// saving at once from writing into the same file. A lock won on a file that a
+// finished save has meanwhile renamed over the target is dropped and the name
+// opened again. Returns the descriptor, or -1.
+int OpenLockedTemporary(const std::string& temp)
+{
+    for (;;) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return -1;
+        int locked;
+        do
+            locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        struct stat held {};
+        struct stat named {};
+        if (locked != 0 || ::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        if (::lstat(temp.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            return fd;
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 PrivateProfile::PrivateProfile(std::string path) { Load(std::move(path)); }
 
 bool PrivateProfile::Load(std::string path)
 {
-    m_path = std::move(path);
+    filePath = std::move(path);
     SetText({});
-    m_unreadable = false;
+    unreadable = false;
     // Non-blocking, so that a pipe at the path is refused instead of waited on.
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        m_unreadable = errno != ENOENT;
+        unreadable = errno != ENOENT;
         return false;
     }
     struct stat st {};
@@ -223,40 +281,40 @@ bool PrivateProfile::Load(std::string path)
     ::close(fd);
     if (ok)
         SetText(text);
-    m_unreadable = !ok;
+    unreadable = !ok;
     return ok;
 }
 
 void PrivateProfile::SetText(const std::string& text)
 {
-    m_lines = SplitLines(text);
-    m_text = text;
-    m_textValid = true;
+    lines = SplitLines(text);
+    joinedText = text;
+    joinedValid = true;
 }
 
 const std::string& PrivateProfile::Text() const
 {
-    if (!m_textValid) {
-        m_text.clear();
-        for (const IniLine& line : m_lines)
-            m_text += line.text + line.ending;
-        m_textValid = true;
+    if (!joinedValid) {
+        joinedText.clear();
+        for (const IniLine& line : lines)
+            joinedText += line.text + line.ending;
+        joinedValid = true;
     }
-    return m_text;
+    return joinedText;
 }
 
 std::string PrivateProfile::GetString(const std::string& section, const std::string& key,
                                       const std::string& defaultValue) const
 {
     std::string value;
-    return Lookup(m_lines, section, key, value) ? value : defaultValue;
+    return Lookup(lines, section, key, value) ? value : defaultValue;
 }
 
 int32_t PrivateProfile::GetInt(const std::string& section, const std::string& key,
                                int32_t defaultValue) const
 {
     std::string value;
-    if (!Lookup(m_lines, section, key, value))
+    if (!Lookup(lines, section, key, value))
         return defaultValue;
     size_t i = 0;
     while (i < value.size() && IsBlank(value[i]))
@@ -278,29 +336,29 @@ bool PrivateProfile::WriteString(const std::string& section, const std::string& 
         key.front() == ';' || key.front() == '[' || HasLineBreak(value))
         return false;
     const std::string stored = NeedsQuotes(value) ? '"' + value + '"' : value;
-    const Location loc = Find(m_lines, section, key);
-    m_textValid = false;
+    const Location loc = Find(lines, section, key);
+    joinedValid = false;
     if (loc.key != npos) {
-        IniLine& line = m_lines[loc.key];
+        IniLine& line = lines[loc.key];
         line.text.replace(line.valueBegin, line.valueEnd - line.valueBegin, stored);
         line.valueEnd = line.valueBegin + stored.size();
         return true;
     }
-    const std::string eol = LineEnding(m_lines);
+    const std::string eol = LineEnding(lines);
     if (!loc.sectionFound) {
-        if (!m_lines.empty() && m_lines.back().ending.empty())
-            m_lines.back().ending = eol;
-        m_lines.push_back(MakeLine('[' + section + ']', eol));
-        m_lines.push_back(MakeLine(key + '=' + stored, eol));
+        if (!lines.empty() && lines.back().ending.empty())
+            lines.back().ending = eol;
+        lines.push_back(MakeLine('[' + section + ']', eol));
+        lines.push_back(MakeLine(key + '=' + stored, eol));
         return true;
     }
     // After the section's last key line; an unterminated last line of the text
     // gets the line ending and the new line goes without one.
-    IniLine& after = m_lines[loc.lastLine];
+    IniLine& after = lines[loc.lastLine];
     std::string ending = eol;
     if (after.ending.empty())
         std::swap(after.ending, ending);
-    m_lines.insert(m_lines.begin() + std::ptrdiff_t(loc.lastLine + 1), MakeLine(key + '=' + stored, ending));
+    lines.insert(lines.begin() + std::ptrdiff_t(loc.lastLine + 1), MakeLine(key + '=' + stored, ending));
     return true;
 }
 
@@ -311,38 +369,34 @@ bool PrivateProfile::WriteInt(const std::string& section, const std::string& key
 
 bool PrivateProfile::Commit() const
 {
-    namespace fs = std::filesystem;
     // What Load found but could not read is kept: replacing it would lose what it holds.
-    if (m_path.empty() || m_unreadable)
+    if (filePath.empty() || unreadable)
         return false;
-    std::error_code ec;
-    fs::path target(m_path);
-    // Replace the file a link points at, not the link.
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    fs::path dir = target.parent_path();
-    if (dir.empty())
-        dir = ".";
-    std::string leaf = ".";
-    leaf += target.filename().string();
-    leaf += ".XXXXXX";
-    std::string temp = (dir / leaf).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    std::string target;
+    if (!FollowLinks(filePath, target))
         return false;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    bool ok = WriteAll(fd, Text()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !Writable(target, st))
         return false;
-    }
+    const std::filesystem::path targetPath(target);
+    std::filesystem::path dir = targetPath.parent_path();
+    if (dir.empty())
+        dir = ".";
+    const std::string temp = (dir / ("." + targetPath.filename().string() + ".tmp")).string();
+    const int fd = OpenLockedTemporary(temp);
+    if (fd < 0)
+        return false;
+    bool ok = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, exists ? st.st_mode & 07777 : 0600) == 0 &&
+              WriteAll(fd, Text()) && ::fsync(fd) == 0;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    // Closing drops the lock only now, after the rename, so the next saver finds
+    // a new temporary file at the name.
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        return false;
     // Make the rename itself durable.
     const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

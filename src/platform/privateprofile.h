@@ -45,7 +45,6 @@ public:
     // regular file, a read error) is never replaced: Commit() then fails.
     bool Load(std::string path);
 
-    const std::string& Path() const { return m_path; }
     const std::string& Text() const;
     void SetText(const std::string& text);
 
@@ -61,14 +60,21 @@ public:
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
     bool WriteInt(const std::string& section, const std::string& key, int32_t value);
 
-    // Atomically replaces the file at Path() with the text. Returns false, leaving
-    // the file as it was, when that is not possible.
+    // Atomically replaces the file at the loaded path with the text. A symbolic
+    // link there is followed (a dangling one too): the file it leads to is written
+    // and the link kept. The replacement keeps the file's permission bits; a new
+    // file is readable by its owner only. The temporary file is ".<name>.tmp"
+    // beside the file, written under a lock: a save cut off leaves at most that
+    // one behind, and of two saves at once one complete text wins. Returns false,
+    // leaving the file as it was, when the file could not be read, is read-only
+    // (no write bit, or not writable by this process), sits behind a link loop,
+    // or cannot be replaced.
     bool Commit() const;
 
 private:
-    std::string m_path;
-    std::vector<IniLine> m_lines;
-    mutable std::string m_text;  // m_lines joined, rebuilt after an edit
-    mutable bool m_textValid = true;
-    bool m_unreadable = false;  // Load found something at the path that it could not read
+    std::string filePath;
+    std::vector<IniLine> lines;
+    mutable std::string joinedText;  // `lines` joined, rebuilt after an edit
+    mutable bool joinedValid = true;
+    bool unreadable = false;  // Load found something at the path that it could not read
 };

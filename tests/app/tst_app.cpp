@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 struct Run {
@@ -60,6 +61,7 @@ private slots:
     void sigtermSavesLikeExit();
     void missingConfigFolderIsMade();
     void unwritableConfigFolderIsSilent();
+    void readOnlySettingsFileIsKept();
 };
 
 void TestApp::windowForScreen_data()
@@ -149,5 +151,24 @@ void TestApp::unwritableConfigFolderIsSilent()
     QCOMPARE(ReadFile(home.filePath("blocked")), QString("not a folder"));
 }
 
+// A settings file the player made read-only is read, left as it was at exit,
+// and the program ends as always.
+void TestApp::readOnlySettingsFileIsKept()
+{
+    QTemporaryDir config;
+    const QString path = config.filePath("Duvo32.ini");
+    WriteFile(path, "[Deck]\nCards=8\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const Run run = Start("geometry", config.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.contains("cards=8 "), qPrintable(run.output));
+    QCOMPARE(ReadFile(path), QString("[Deck]\nCards=8\n"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0444);
+    QCOMPARE(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Duvo32.ini"});
+}
+
 QTEST_GUILESS_MAIN(TestApp)
+
 #include "tst_app.moc"

@@ -1,10 +1,15 @@
-// A save killed at any moment leaves either the old or the new settings file, never a broken one.
+// A save killed at any moment leaves either the old or the new settings file, never a broken
+// one, and at most one temporary file beside it; two programs saving at once leave one of
+// their two files whole.
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include <signal.h>
 #include <spawn.h>
@@ -20,7 +25,50 @@ class TestInterruptedSave : public QObject {
 
 private slots:
     void killedSaveLeavesOldOrNewFile();
+    void concurrentSavesLeaveOneWholeFile();
 };
+
+namespace {
+// Starts the save loop on `path`, saving only `variant` when it is 0 or 1.
+pid_t SpawnSaver(const std::string& path, int variant = -1)
+{
+    std::string only = std::to_string(variant);
+    char* argv[] = {const_cast<char*>(DUVO_SAVE_LOOP), const_cast<char*>(path.c_str()),
+                    variant >= 0 ? only.data() : nullptr, nullptr};
+    pid_t pid = 0;
+    return ::posix_spawn(&pid, DUVO_SAVE_LOOP, nullptr, nullptr, argv, environ) == 0 ? pid : -1;
+}
+
+bool Kill(pid_t pid)
+{
+    int status = 0;
+    return ::kill(pid, SIGKILL) == 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status);
+}
+
+// Kills the savers still running when a check fails and leaves the test early.
+struct Savers {
+    std::vector<pid_t> running;
+    ~Savers()
+    {
+        for (pid_t pid : running)
+            Kill(pid);
+    }
+    bool Stop(pid_t pid)
+    {
+        running.erase(std::remove(running.begin(), running.end(), pid), running.end());
+        return Kill(pid);
+    }
+};
+
+// Everything beside the settings file other than the one temporary file a save may leave.
+QStringList Strays(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeOne("Duvo32.ini");
+    names.removeOne(".Duvo32.ini.tmp");
+    return names;
+}
+}  // namespace
 
 void TestInterruptedSave::killedSaveLeavesOldOrNewFile()
 {
@@ -38,15 +86,8 @@ void TestInterruptedSave::killedSaveLeavesOldOrNewFile()
     start.SetText(first);
     QVERIFY(start.Commit());
 
-    auto spawn = [&] {
-        char* argv[] = {const_cast<char*>(DUVO_SAVE_LOOP), const_cast<char*>(path.c_str()), nullptr};
-        pid_t pid = 0;
-        return ::posix_spawn(&pid, DUVO_SAVE_LOOP, nullptr, nullptr, argv, environ) == 0 ? pid : -1;
-    };
-    auto stop = [](pid_t pid) {
-        int status = 0;
-        return ::kill(pid, SIGKILL) == 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status);
-    };
+    auto spawn = [&] { return SpawnSaver(path); };
+    auto stop = Kill;
 
     // How long the child takes to start and finish its first save (slow under
     // sanitizers): the kills fall anywhere from its start to a few saves later.
@@ -85,13 +126,66 @@ void TestInterruptedSave::killedSaveLeavesOldOrNewFile()
             QFAIL(qPrintable(QStringLiteral("broken settings file after kill %1 (%2 bytes)")
                                  .arg(kill)
                                  .arg(now.Text().size())));
+        const QStringList strays = Strays(dir.path());
+        QVERIFY2(strays.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(kill).arg(strays.join(", "))));
     }
     // Both contents turned up, so kills did land between and during saves.
     QVERIFY(seenFirst > 0);
     QVERIFY(seenSecond > 0);
-    qInfo("first save after %lld us; old file %d times, new file %d times; %lld unfinished temporary files left",
+    qInfo("first save after %lld us; old file %d times, new file %d times; temporary file left: %s",
           qlonglong(firstSave.count()), seenFirst, seenSecond,
-          qlonglong(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() - 1));
+          QFileInfo::exists(dir.filePath(".Duvo32.ini.tmp")) ? "yes" : "no");
+}
+
+void TestInterruptedSave::concurrentSavesLeaveOneWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = dir.filePath("Duvo32.ini").toStdString();
+    PrivateProfile start(path);
+    start.SetText(InitialSettingsText());
+    QVERIFY(start.Commit());
+    std::string variant[2];
+    for (int v = 0; v < 2; ++v) {
+        PrivateProfile expected;
+        expected.SetText(InitialSettingsText());
+        WriteSettings(expected, SaveVariant(v));
+        variant[v] = expected.Text();
+    }
+    QVERIFY(variant[0] != variant[1]);
+
+    // Two programs save their own variant over and over into the same file; the
+    // file is read all the while, and they are killed at random moments.
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    int seen[2] = {0, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    for (int round = 0; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
+        Savers savers;
+        const pid_t first = SpawnSaver(path, 0);
+        const pid_t second = SpawnSaver(path, 1);
+        QVERIFY(first > 0 && second > 0);
+        savers.running = {first, second};
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs(random) + 20000);
+        while (std::chrono::steady_clock::now() < until) {
+            PrivateProfile now;
+            QVERIFY2(now.Load(path), "the settings file is missing");
+            const int which = now.Text() == variant[0] ? 0 : now.Text() == variant[1] ? 1 : -1;
+            QVERIFY2(which >= 0, qPrintable(QStringLiteral("mixed settings file in round %1 (%2 bytes)")
+                                                .arg(round)
+                                                .arg(now.Text().size())));
+            ++seen[which];
+        }
+        QVERIFY(savers.Stop(first));
+        QVERIFY(savers.Stop(second));
+        PrivateProfile last;
+        QVERIFY(last.Load(path));
+        QVERIFY2(last.Text() == variant[0] || last.Text() == variant[1], "mixed settings file after the kills");
+        const QStringList strays = Strays(dir.path());
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(", ")));
+    }
+    QVERIFY(seen[0] > 0);
+    QVERIFY(seen[1] > 0);
 }
 
 QTEST_GUILESS_MAIN(TestInterruptedSave)

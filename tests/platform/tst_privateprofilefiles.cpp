@@ -1,4 +1,5 @@
-// PrivateProfile on paths that hold something it cannot read: the save never replaces them.
+// PrivateProfile on what users keep at the settings path: files it cannot read, pipes,
+// links, read-only files, and the temporary file a cut-off save left behind.
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +18,19 @@
 namespace {
 
 const std::string kForeign = "[Other Game]\nLevel=3\n[Deck]\nCards=24\n";
+
+// Names in a folder, hidden ones included: shows any temporary file left behind.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+int Mode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 std::string ReadFile(const QString& path)
 {
@@ -67,6 +81,13 @@ private slots:
     void unreadableFileIsNotReplaced();
     void pipeIsNeitherWaitedForNorReplaced();
     void missingFileIsCreated();
+    void linkIsFollowed_data();
+    void linkIsFollowed();
+    void linkLoopIsLeftAlone();
+    void readOnlyFileIsLeftAlone_data();
+    void readOnlyFileIsLeftAlone();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
 };
 
 void TestPrivateProfileFiles::unreadableFileIsNotReplaced()
@@ -112,6 +133,158 @@ void TestPrivateProfileFiles::missingFileIsCreated()
     WriteFile(path, kForeign);
     QVERIFY(Save(path.toStdString()));
     QCOMPARE(ReadFile(path), std::string("[Other Game]\nLevel=3\n[Deck]\nCards=8\n"));
+}
+
+// A link at the settings path, whether or not its file exists yet, is written
+// through: the file it leads to gets the text and the link stays a link.
+void TestPrivateProfileFiles::linkIsFollowed_data()
+{
+    QTest::addColumn<QString>("linkTarget");  // relative to the folder holding the link
+    QTest::addColumn<QString>("secondLink");  // a link the first one leads to, or empty
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("to a file") << "dotfiles/Duvo32.ini" << "" << true;
+    QTest::newRow("dangling, relative") << "dotfiles/Duvo32.ini" << "" << false;
+    QTest::newRow("dangling, absolute") << "<abs>dotfiles/Duvo32.ini" << "" << false;
+    QTest::newRow("dangling, through a second link") << "middle.ini" << "dotfiles/Duvo32.ini" << false;
+}
+
+void TestPrivateProfileFiles::linkIsFollowed()
+{
+    QFETCH(QString, linkTarget);
+    QFETCH(QString, secondLink);
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("dotfiles"));
+    const QString real = dir.filePath("dotfiles/Duvo32.ini");
+    const QString link = dir.filePath("Duvo32.ini");
+    if (targetExists)
+        WriteFile(real, kForeign);
+    linkTarget.replace("<abs>", dir.path() + "/");
+    QCOMPARE(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()), 0);
+    if (!secondLink.isEmpty())
+        QCOMPARE(::symlink(QFile::encodeName(secondLink).constData(),
+                           QFile::encodeName(dir.filePath(linkTarget)).constData()), 0);
+
+    QVERIFY(Save(link.toStdString()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    if (!secondLink.isEmpty())
+        QVERIFY(QFileInfo(dir.filePath(linkTarget)).isSymLink());
+    QCOMPARE(ReadFile(real), targetExists ? std::string("[Other Game]\nLevel=3\n[Deck]\nCards=8\n")
+                                          : std::string("[Deck]\nCards=8\n"));
+    // The temporary file went beside the file written, and is gone.
+    QCOMPARE(Entries(dir.filePath("dotfiles")), QStringList{"Duvo32.ini"});
+    // A second save goes the same way.
+    PrivateProfile again(link.toStdString());
+    QVERIFY(again.WriteInt("Deck", "Cards", 16) && again.Commit());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(PrivateProfile(real.toStdString()).GetInt("Deck", "Cards", 0), 16);
+}
+
+void TestPrivateProfileFiles::linkLoopIsLeftAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath("Duvo32.ini");
+    QCOMPARE(::symlink("other.ini", QFile::encodeName(link).constData()), 0);
+    QCOMPARE(::symlink("Duvo32.ini", QFile::encodeName(dir.filePath("other.ini")).constData()), 0);
+    PrivateProfile profile;
+    QVERIFY(!profile.Load(link.toStdString()));
+    QVERIFY(profile.WriteInt("Deck", "Cards", 8));
+    QVERIFY(!profile.Commit());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(dir.filePath("other.ini")).isSymLink());
+    QCOMPARE(Entries(dir.path()), (QStringList{"Duvo32.ini", "other.ini"}));
+}
+
+// A file without write permission keeps its bytes, its mode and its inode:
+// the save fails and nothing is left beside it.
+void TestPrivateProfileFiles::readOnlyFileIsLeftAlone_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ordinaryUser");  // saved by an account that does not own the file
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("0444") << 0444 << false << false;
+    QTest::newRow("0400") << 0400 << false << false;
+    QTest::newRow("0555") << 0555 << false << false;
+    QTest::newRow("0444 behind a link") << 0444 << false << true;
+    QTest::newRow("0644 of another account") << 0644 << true << false;
+}
+
+void TestPrivateProfileFiles::readOnlyFileIsLeftAlone()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ordinaryUser);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The folder is open to everyone: only the file's own mode protects it.
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+    const QString path = dir.filePath(throughLink ? "real.ini" : "Duvo32.ini");
+    WriteFile(path, kForeign);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    const QString savePath = dir.filePath("Duvo32.ini");
+    if (throughLink)
+        QCOMPARE(::symlink("real.ini", QFile::encodeName(savePath).constData()), 0);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    if (ordinaryUser) {
+        const int saved = SaveAsOrdinaryUser(savePath.toStdString());
+        if (saved < 0)
+            QSKIP("cannot run as an ordinary account here");
+        QCOMPARE(saved, 0);
+    } else {
+        QVERIFY(!Save(savePath.toStdString()));
+    }
+    QCOMPARE(ReadFile(path), kForeign);
+    QCOMPARE(Mode(path), mode);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(Entries(dir.path()), throughLink ? (QStringList{"Duvo32.ini", "real.ini"}) : QStringList{"Duvo32.ini"});
+}
+
+// The replacement takes the replaced file's permission bits, never those of a
+// temporary file an earlier, cut-off save left behind; that file is taken over.
+void TestPrivateProfileFiles::replacedFileKeepsItsMode_data()
+{
+    QTest::addColumn<int>("mode");        // of the existing file, -1 for none
+    QTest::addColumn<int>("staleMode");   // of a stale temporary file, -1 for none
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("0600") << 0600 << -1 << false;
+    QTest::newRow("0664") << 0664 << -1 << false;
+    QTest::newRow("0604 over a stale 0666 temporary") << 0604 << 0666 << false;
+    QTest::newRow("0640 behind a link") << 0640 << -1 << true;
+    QTest::newRow("new file over a stale 0644 temporary") << -1 << 0644 << false;
+}
+
+void TestPrivateProfileFiles::replacedFileKeepsItsMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, staleMode);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(throughLink ? "real.ini" : "Duvo32.ini");
+    const QString savePath = dir.filePath("Duvo32.ini");
+    if (mode >= 0) {
+        WriteFile(path, kForeign);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    }
+    if (throughLink)
+        QCOMPARE(::symlink("real.ini", QFile::encodeName(savePath).constData()), 0);
+    const QString stale = dir.filePath(throughLink ? ".real.ini.tmp" : ".Duvo32.ini.tmp");
+    if (staleMode >= 0) {
+        // Longer than the new text: a stale tail must not survive either.
+        WriteFile(stale, std::string(4096, 'x') + "\n[Deck]\nCards=40\n");
+        QVERIFY(::chmod(QFile::encodeName(stale).constData(), mode_t(staleMode)) == 0);
+    }
+    QVERIFY(Save(savePath.toStdString()));
+    QCOMPARE(Mode(path), mode >= 0 ? mode : 0600);
+    QCOMPARE(ReadFile(path), mode >= 0 ? std::string("[Other Game]\nLevel=3\n[Deck]\nCards=8\n")
+                                       : std::string("[Deck]\nCards=8\n"));
+    QVERIFY(!QFileInfo::exists(stale));
 }
 
 QTEST_GUILESS_MAIN(TestPrivateProfileFiles)
