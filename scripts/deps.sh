@@ -14,6 +14,7 @@ if [ "${1:-}" = "--tests" ]; then
     xvfb xauth pulseaudio pulseaudio-utils sox libsox-fmt-all
     clang libclang-rt-14-dev llvm-14
     desktop-file-utils appstream lintian weston
+    imagemagick
   )
 fi
 

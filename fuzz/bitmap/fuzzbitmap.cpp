@@ -20,12 +20,12 @@ constexpr int64_t kMaxDrawnPixels = int64_t(1) << 20;
 
 void FuzzBitmap(const uint8_t* data, size_t size)
 {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer file(&bytes);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QBuffer>();
+    file->setData(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!file->open(QIODevice::ReadOnly))
         return;
     CDIB dib;
-    if (!dib.ReadFrom(file))
+    if (!dib.ReadFrom(std::move(file)))
         return;
     CBackPalette palette;
     palette.CreateFromDib(dib);

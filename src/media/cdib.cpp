@@ -4,6 +4,7 @@
 #include "commondialogs.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,25 @@ int64_t RowBytes(int64_t width, int bits)
     return (width * bits + 31) / 32 * 4;
 }
 
+// Bytes of run-length data that an image of this size can need: every pixel
+// as a run of one (two bytes), a line end for every row and the bitmap's end.
+// Data beyond that is never read.
+uint64_t RleBytesNeeded(int64_t width, int64_t rows)
+{
+    return uint64_t(rows) * uint64_t(2 * width + 2) + 2;
+}
+
+// The pixel bytes that an image of this shape needs from its file: its rows,
+// or the run-length data it can need, never more than the file header counts.
+uint64_t PixelBytesNeeded(const ImageShape& s, uint64_t pixelLength)
+{
+    const int64_t rows = std::abs(int64_t(s.height));
+    const uint64_t need = s.compression == CompressionRle8 || s.compression == CompressionRle4
+                              ? RleBytesNeeded(s.width, rows)
+                              : uint64_t(RowBytes(s.width, s.bits) * rows);
+    return std::min(need, pixelLength);
+}
+
 // Whether an info header and a pixel block of `pixelSize` bytes make an image
 // that can be drawn whole: a sane size, a depth and compression that belong
 // together, a colour table that fits the header block, and (uncompressed) a
@@ -128,27 +148,94 @@ struct Channel {
     }
 };
 
-// Decodes run-length data (RLE8, or RLE4 with two pixels to a byte) into an
-// image already filled black. Runs and absolute blocks are clipped to the
-// width, deltas and line ends may move past the last row, which ends decoding.
-void DecodeRle(const uint8_t* data, size_t size, bool rle4, const std::array<QRgb, 256>& colors,
-               QImage& image, bool topDown)
+// Which stored pixels a nearest-neighbour picture of `width` x `height`
+// device pixels shows: each destination pixel takes the source pixel under
+// its centre, whole rows and columns repeated or dropped.
+struct Sampling {
+    std::vector<int> columns;  // source column of each destination column
+    std::vector<int> rows;     // stored row (as counted in the file) of each destination row
+    // The destination rows showing each stored row: [first[r], first[r] + count[r]).
+    std::vector<int> first;
+    std::vector<int> count;
+
+    Sampling(int64_t sourceWidth, int64_t sourceRows, bool topDown, int width, int height)
+        : columns(size_t(width)), rows(size_t(height)), first(size_t(sourceRows), 0), count(size_t(sourceRows), 0)
+    {
+        for (int64_t i = 0; i < width; ++i)
+            columns[size_t(i)] = int((2 * i + 1) * sourceWidth / (2 * int64_t(width)));
+        for (int64_t y = 0; y < height; ++y) {
+            const int64_t shown = (2 * y + 1) * sourceRows / (2 * int64_t(height));
+            const int stored = int(topDown ? shown : sourceRows - 1 - shown);
+            rows[size_t(y)] = stored;
+            if (count[size_t(stored)]++ == 0)
+                first[size_t(stored)] = int(y);
+        }
+    }
+};
+
+// Fills the destination rows that show one stored row, given as the colour of
+// each of its pixels.
+void PutSampledRow(const Sampling& sampling, int stored, const QRgb* line, QImage& picture)
 {
-    const int64_t width = image.width();
-    const int64_t rows = image.height();
+    const int n = sampling.count[size_t(stored)];
+    if (n == 0)
+        return;
+    const int firstRow = sampling.first[size_t(stored)];
+    QRgb* dst = reinterpret_cast<QRgb*>(picture.scanLine(firstRow));
+    for (size_t i = 0; i < sampling.columns.size(); ++i)
+        dst[i] = line[sampling.columns[i]];
+    for (int k = 1; k < n; ++k)
+        std::memcpy(picture.scanLine(firstRow + k), dst, sampling.columns.size() * sizeof(QRgb));
+}
+
+// Reads `size` bytes of run-length data (RLE8, or RLE4 with two pixels to a
+// byte) piece by piece and draws the stored rows that the picture shows into
+// it, already filled black. Runs and absolute blocks are clipped to the
+// width; deltas and line ends may move past the last row, which ends decoding.
+bool SampleRle(QIODevice& file, uint64_t size, bool rle4, const std::array<QRgb, 256>& colors,
+               const Sampling& sampling, int64_t width, int64_t rows, QImage& picture)
+{
+    constexpr size_t kPiece = 65536;
+    std::vector<uint8_t> data;
+    size_t at = 0;
+    uint64_t left = size;
+    // Makes at least `n` bytes available from `at`, reading on; false at the end.
+    auto have = [&](size_t n) {
+        if (data.size() - at >= n)
+            return true;
+        data.erase(data.begin(), data.begin() + std::ptrdiff_t(at));
+        at = 0;
+        const size_t more = size_t(std::min<uint64_t>(left, std::max(kPiece, n)));
+        const size_t old = data.size();
+        data.resize(old + more);
+        const qint64 got = more == 0 ? 0 : file.read(reinterpret_cast<char*>(data.data() + old), qint64(more));
+        data.resize(old + size_t(std::max<qint64>(got, 0)));
+        left -= uint64_t(std::max<qint64>(got, 0));
+        if (got < qint64(more))
+            left = 0;  // what cannot be read ends the data, as a shorter block would
+        return data.size() - at >= n;
+    };
+
+    std::vector<QRgb> line(size_t(width), kBlack);
+    int64_t lineUsed = 0;  // pixels of `line` written since it was last cleared
     int64_t x = 0;
     int64_t y = 0;  // counted from the first stored row
+    auto endLine = [&] {
+        if (y < rows)
+            PutSampledRow(sampling, int(y), line.data(), picture);
+        std::fill(line.begin(), line.begin() + std::ptrdiff_t(lineUsed), kBlack);
+        lineUsed = 0;
+    };
     auto put = [&](int64_t px, uint8_t index) {
-        if (px < width && y < rows) {
-            const int line = int(topDown ? y : rows - 1 - y);
-            reinterpret_cast<QRgb*>(image.scanLine(line))[px] = colors[index];
+        if (px < width) {
+            line[size_t(px)] = colors[index];
+            lineUsed = std::max(lineUsed, px + 1);
         }
     };
-    size_t i = 0;
-    while (i + 2 <= size && y < rows) {
-        const uint8_t count = data[i];
-        const uint8_t value = data[i + 1];
-        i += 2;
+    while (y < rows && have(2)) {
+        const uint8_t count = data[at];
+        const uint8_t value = data[at + 1];
+        at += 2;
         if (count > 0) {
             for (int k = 0; k < count && x + k < width; ++k)
                 put(x + k, rle4 ? ((k & 1) ? value & 0x0F : value >> 4) : value);
@@ -156,43 +243,80 @@ void DecodeRle(const uint8_t* data, size_t size, bool rle4, const std::array<QRg
             continue;
         }
         if (value == 0) {  // end of line
+            endLine();
             x = 0;
             ++y;
         } else if (value == 1) {  // end of bitmap
             break;
         } else if (value == 2) {  // delta
-            if (i + 2 > size)
+            if (!have(2))
                 break;
-            x = std::min(x + data[i], width);
-            y += data[i + 1];
-            i += 2;
+            x = std::min(x + data[at], width);
+            const int down = data[at + 1];
+            at += 2;
+            if (down > 0) {
+                endLine();
+                y += down;
+            }
         } else {  // absolute block of `value` pixels, padded to a 16-bit boundary
             const size_t bytes = rle4 ? (value + 1) / 2 : value;
+            const size_t padded = (bytes + 1) & ~size_t(1);
+            have(padded);
+            const size_t available = data.size() - at;
             for (int k = 0; k < value; ++k) {
-                const size_t at = i + (rle4 ? k / 2 : k);
-                if (at >= size)
+                const size_t off = rle4 ? size_t(k / 2) : size_t(k);
+                if (off >= available)
                     break;
-                put(x + k, rle4 ? ((k & 1) ? data[at] & 0x0F : data[at] >> 4) : data[at]);
+                const uint8_t b = data[at + off];
+                put(x + k, rle4 ? ((k & 1) ? b & 0x0F : b >> 4) : b);
             }
             x = std::min(x + value, width);
-            i += (bytes + 1) & ~size_t(1);
+            at += std::min(padded, available);
         }
     }
+    endLine();
+    return true;
 }
 
-// The image as RGB32, the right way up; a null image when it cannot be drawn.
-QImage DecodeImage(const uint8_t* header, const uint8_t* pixels, size_t pixelSize,
-                   const std::array<uint32_t, 3>& bitMasks)
+// The colour of pixel `px` of a stored row.
+struct PixelReader {
+    int bits;
+    const std::array<QRgb, 256>& colors;
+    Channel red, green, blue;
+
+    QRgb operator()(const uint8_t* src, int64_t px) const
+    {
+        switch (bits) {
+        case 1: return colors[(src[px >> 3] >> (7 - (px & 7))) & 1];
+        case 4: return colors[(px & 1) ? src[px >> 1] & 0x0F : src[px >> 1] >> 4];
+        case 8: return colors[src[px]];
+        case 16: {
+            const uint16_t v = Get16(src + 2 * px);
+            return qRgb(int(red(v)), int(green(v)), int(blue(v)));
+        }
+        case 24: return qRgb(src[3 * px + 2], src[3 * px + 1], src[3 * px]);
+        default: {
+            const uint32_t v = Get32(src + 4 * px);
+            return qRgb(int(red(v)), int(green(v)), int(blue(v)));
+        }
+        }
+    }
+};
+
+// The picture of `width` x `height` device pixels that nearest-neighbour
+// sampling makes of the image, reading from the file only the stored rows
+// it shows (all of the run-length data up to what is needed); a null image
+// when the file cannot be read.
+QImage SampleImage(const uint8_t* header, QIODevice& file, qint64 pixelStart, uint64_t pixelSize,
+                   const std::array<uint32_t, 3>& bitMasks, int width, int height)
 {
-    if (!IsDrawable(header, pixelSize))
-        return {};
     const ImageShape s = ShapeOf(header);
-    const int width = s.width;
-    const int rows = int(std::abs(int64_t(s.height)));
-    const bool topDown = s.height < 0;
-    QImage image(width, rows, QImage::Format_RGB32);
-    if (image.isNull())
+    const int64_t sourceWidth = s.width;
+    const int64_t rows = std::abs(int64_t(s.height));
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
         return {};
+    const Sampling sampling(sourceWidth, rows, s.height < 0, width, height);
 
     std::array<QRgb, 256> colors;
     colors.fill(kBlack);
@@ -203,78 +327,34 @@ QImage DecodeImage(const uint8_t* header, const uint8_t* pixels, size_t pixelSiz
     }
 
     if (s.compression == CompressionRle8 || s.compression == CompressionRle4) {
-        image.fill(kBlack);
-        DecodeRle(pixels, pixelSize, s.compression == CompressionRle4, colors, image, topDown);
-        return image;
+        picture.fill(kBlack);
+        if (!file.seek(pixelStart))
+            return {};
+        SampleRle(file, pixelSize, s.compression == CompressionRle4, colors, sampling, sourceWidth, rows, picture);
+        return picture;
     }
 
-    const int64_t stride = RowBytes(width, s.bits);
+    const int64_t stride = RowBytes(sourceWidth, s.bits);
     const auto masks = s.compression == CompressionBitFields ? bitMasks : StandardMasks(s.bits);
-    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-    // A large 16-bit image decodes faster through a table of every pixel value.
-    std::vector<QRgb> wordColors;
-    if (s.bits == 16 && int64_t(width) * rows > 65536) {
-        wordColors.resize(65536);
-        for (uint32_t v = 0; v < 65536; ++v)
-            wordColors[v] = qRgb(int(red(v)), int(green(v)), int(blue(v)));
+    const PixelReader pixel{s.bits, colors, Channel(masks[0]), Channel(masks[1]), Channel(masks[2])};
+    // Only the bytes up to the last column shown are read from each row.
+    const int64_t rowBytes = RowBytes(int64_t(sampling.columns.back()) + 1, s.bits);
+    std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
+    std::vector<QRgb> line(static_cast<size_t>(sourceWidth));
+    int lastStored = -1;
+    for (int y = 0; y < height; ++y) {
+        const int stored = sampling.rows[size_t(y)];
+        if (stored == lastStored)
+            continue;  // PutSampledRow filled every destination row of it
+        lastStored = stored;
+        if (!file.seek(pixelStart + stride * stored) ||
+            file.read(reinterpret_cast<char*>(row.data()), rowBytes) != rowBytes)
+            return {};
+        for (const int px : sampling.columns)
+            line[size_t(px)] = pixel(row.data(), px);
+        PutSampledRow(sampling, stored, line.data(), picture);
     }
-    for (int r = 0; r < rows; ++r) {
-        const uint8_t* src = pixels + stride * r;
-        QRgb* dst = reinterpret_cast<QRgb*>(image.scanLine(topDown ? r : rows - 1 - r));
-        switch (s.bits) {
-        case 1:
-            for (int px = 0; px < width; ++px)
-                dst[px] = colors[(src[px >> 3] >> (7 - (px & 7))) & 1];
-            break;
-        case 4:
-            for (int px = 0; px < width; ++px)
-                dst[px] = colors[(px & 1) ? src[px >> 1] & 0x0F : src[px >> 1] >> 4];
-            break;
-        case 8:
-            for (int px = 0; px < width; ++px)
-                dst[px] = colors[src[px]];
-            break;
-        case 16:
-            for (int px = 0; px < width; ++px) {
-                const uint16_t v = Get16(src + 2 * px);
-                dst[px] = wordColors.empty() ? qRgb(int(red(v)), int(green(v)), int(blue(v))) : wordColors[v];
-            }
-            break;
-        case 24:
-            for (int px = 0; px < width; ++px, src += 3)
-                dst[px] = qRgb(src[2], src[1], src[0]);
-            break;
-        case 32:
-            for (int px = 0; px < width; ++px) {
-                const uint32_t v = Get32(src + 4 * px);
-                dst[px] = qRgb(int(red(v)), int(green(v)), int(blue(v)));
-            }
-            break;
-        }
-    }
-    return image;
-}
-
-// Nearest-neighbour scaling that repeats or drops whole rows and columns:
-// each destination pixel takes the source pixel under its centre.
-QImage ScaleNearest(const QImage& source, int width, int height)
-{
-    QImage result(width, height, QImage::Format_RGB32);
-    if (result.isNull())
-        return {};
-    const int64_t sw = source.width();
-    const int64_t sh = source.height();
-    std::vector<int> columns(static_cast<size_t>(width));
-    for (int64_t i = 0; i < width; ++i)
-        columns[size_t(i)] = int((2 * i + 1) * sw / (2 * int64_t(width)));
-    for (int64_t y = 0; y < height; ++y) {
-        const int sy = int((2 * y + 1) * sh / (2 * int64_t(height)));
-        const QRgb* src = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        QRgb* dst = reinterpret_cast<QRgb*>(result.scanLine(int(y)));
-        for (int i = 0; i < width; ++i)
-            dst[i] = src[columns[size_t(i)]];
-    }
-    return result;
+    return picture;
 }
 
 }  // namespace
@@ -317,30 +397,34 @@ bool CDIB::LoadFile(std::string path)
     // Only regular files: opening a pipe or a device could block or never end.
     if (!QFileInfo(name).isFile())
         return false;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(name);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    return ReadFrom(file);
+    return ReadFrom(std::move(file));
 }
 
-bool CDIB::ReadFrom(QIODevice& file)
+bool CDIB::ReadFrom(std::unique_ptr<QIODevice> file)
 {
-    if (!file.isReadable() || file.isSequential())
+    if (!file || !file->isReadable() || file->isSequential())
         return false;
-    const qint64 start = file.pos();
+    const qint64 start = file->pos();
 
     uint8_t fileHeader[kFileHeaderSize];
-    if (!ReadExactly(file, fileHeader, kFileHeaderSize) || fileHeader[0] != 'B' || fileHeader[1] != 'M')
+    if (!ReadExactly(*file, fileHeader, kFileHeaderSize) || fileHeader[0] != 'B' || fileHeader[1] != 'M')
         return false;
     uint8_t header[kInfoHeaderSize];
-    if (!ReadExactly(file, header, kInfoHeaderSize))
+    if (!ReadExactly(*file, header, kInfoHeaderSize))
         return false;
 
     const uint32_t headerSize = Get32(header);
     const bool core = headerSize == uint32_t(kCoreHeaderSize);
+    const bool later = std::find(std::begin(kLaterHeaderSizes), std::end(kLaterHeaderSizes), int(headerSize)) !=
+                       std::end(kLaterHeaderSizes);
+    // The masks that a later header carries right after its first 40 bytes.
+    uint8_t headerMasks[12] = {};
     if (core) {
         uint8_t coreHeader[kCoreHeaderSize];
-        if (!file.seek(start + kFileHeaderSize) || !ReadExactly(file, coreHeader, kCoreHeaderSize))
+        if (!file->seek(start + kFileHeaderSize) || !ReadExactly(*file, coreHeader, kCoreHeaderSize))
             return false;
         std::memset(header, 0, sizeof header);
         Put32(header, kInfoHeaderSize);
@@ -348,6 +432,14 @@ bool CDIB::ReadFrom(QIODevice& file)
         Put32(header + 8, Get16(coreHeader + 6));
         Put16(header + 12, Get16(coreHeader + 8));
         Put16(header + 14, Get16(coreHeader + 10));
+    } else if (later) {
+        // The rest of the header is read (and its colour-space and profile
+        // data ignored), so the colour table is found after it.
+        std::vector<uint8_t> rest(headerSize - kInfoHeaderSize);
+        if (!ReadExactly(*file, rest.data(), qint64(rest.size())))
+            return false;
+        std::memcpy(headerMasks, rest.data(), sizeof headerMasks);
+        Put32(header, kInfoHeaderSize);
     } else if (headerSize != uint32_t(kInfoHeaderSize)) {
         return false;
     }
@@ -359,10 +451,10 @@ bool CDIB::ReadFrom(QIODevice& file)
         return false;
     const uint32_t pixelLength = fileSize - pixelOffset;
     // Refuse what cannot be drawn whole, and a pixel block the file cannot
-    // fill, before allocating anything for it.
+    // fill, before reading anything of it.
     if (!IsDrawable(header, pixelLength))
         return false;
-    if (file.size() - start - qint64(pixelOffset) < qint64(pixelLength))
+    if (file->size() - start - qint64(pixelOffset) < qint64(pixelLength))
         return false;
 
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kHeaderBlockSize]());
@@ -373,29 +465,26 @@ bool CDIB::ReadFrom(QIODevice& file)
     std::array<uint32_t, 3> masks{};
     if (ShapeOf(header).compression == CompressionBitFields) {
         uint8_t maskBytes[12];
-        if (!ReadExactly(file, maskBytes, sizeof maskBytes))
+        if (later)
+            std::memcpy(maskBytes, headerMasks, sizeof maskBytes);
+        else if (!ReadExactly(*file, maskBytes, sizeof maskBytes))
             return false;
         masks = {Get32(maskBytes), Get32(maskBytes + 4), Get32(maskBytes + 8)};
     }
 
     uint8_t* table = block.get() + kInfoHeaderSize;
     if (!core) {
-        if (!ReadExactly(file, table, qint64(colorCount) * 4))
+        if (!ReadExactly(*file, table, qint64(colorCount) * 4))
             return false;
     } else {
         for (int i = 0; i < colorCount; ++i) {
-            if (!ReadExactly(file, table + 4 * i, 3))
+            if (!ReadExactly(*file, table + 4 * i, 3))
                 return false;
         }
     }
 
-    std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[std::max<uint32_t>(pixelLength, 1)]);
-    if (!pixels)
-        return false;
-    if (!file.seek(start + qint64(pixelOffset)) || !ReadExactly(file, pixels.get(), pixelLength))
-        return false;
-
-    Replace(std::move(block), std::move(pixels), pixelLength, masks);
+    const uint64_t pixelSize = PixelBytesNeeded(ShapeOf(header), pixelLength);
+    Replace(std::move(block), std::move(file), start + qint64(pixelOffset), pixelSize, masks);
     return true;
 }
 
@@ -425,17 +514,17 @@ std::string CDIB::ChooseFile(std::string current)
 
 int CDIB::Draw(QPainter& painter, int x, int y, int width, int height)
 {
-    if (!painter.isActive() || width <= 0 || height <= 0)
+    if (!painter.isActive() || width <= 0 || height <= 0 || !headerBlock || !pixelFile)
         return 0;
-    const QImage& image = Decoded();
-    if (image.isNull())
+    if (!IsDrawable(headerBlock.get(), pixelSize))
         return 0;
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     auto hit = std::find_if(scaled.begin(), scaled.end(), [&](const ScaledImage& s) {
         return s.width == width && s.height == height && s.dpr == dpr;
     });
     if (hit == scaled.end()) {
-        QImage fitted = ScaleNearest(image, std::max(1, qRound(width * dpr)), std::max(1, qRound(height * dpr)));
+        QImage fitted = SampleImage(headerBlock.get(), *pixelFile, pixelStart, pixelSize, bitMasks,
+                                    std::max(1, qRound(width * dpr)), std::max(1, qRound(height * dpr)));
         if (fitted.isNull())
             return 0;
         fitted.setDevicePixelRatio(dpr);
@@ -448,20 +537,21 @@ int CDIB::Draw(QPainter& painter, int x, int y, int width, int height)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(x, y, width, height), hit->image);
     painter.restore();
-    return image.height();
+    return int(std::abs(int64_t(GetHeight())));
 }
 
 bool CDIB::CreateBlank(unsigned width, unsigned height)
 {
-    Replace(nullptr, nullptr, 0, {});
+    Replace(nullptr, nullptr, 0, 0, {});
     if (width > kMaxImageSide || height > kMaxImageSide || uint64_t(width) * height > uint64_t(kMaxImagePixels))
         return false;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kHeaderBlockSize]());
     if (!block)
         return false;
-    const size_t size = size_t((width + 3) & ~3u) * height;
-    std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[std::max<size_t>(size, 1)]());
-    if (!pixels)
+    const qsizetype size = qsizetype((width + 3) & ~3u) * qsizetype(height);
+    auto pixels = std::make_unique<QBuffer>();
+    pixels->setData(QByteArray(size, '\0'));
+    if (!pixels->open(QIODevice::ReadOnly))
         return false;
     uint8_t* h = block.get();
     Put32(h, kInfoHeaderSize);
@@ -473,7 +563,7 @@ bool CDIB::CreateBlank(unsigned width, unsigned height)
         uint8_t* e = h + kInfoHeaderSize + 4 * i;
         e[0] = e[1] = e[2] = uint8_t(i);
     }
-    Replace(std::move(block), std::move(pixels), size, {});
+    Replace(std::move(block), std::move(pixels), 0, uint64_t(size), {});
     return true;
 }
 
@@ -484,31 +574,13 @@ std::span<const uint8_t> CDIB::HeaderBlock() const
     return {headerBlock.get(), size_t(kHeaderBlockSize)};
 }
 
-std::span<const uint8_t> CDIB::PixelBlock() const
-{
-    if (!pixelBlock)
-        return {};
-    return {pixelBlock.get(), pixelSize};
-}
-
-void CDIB::Replace(std::unique_ptr<uint8_t[]> header, std::unique_ptr<uint8_t[]> pixels,
-                   size_t size, const std::array<uint32_t, 3>& masks)
+void CDIB::Replace(std::unique_ptr<uint8_t[]> header, std::unique_ptr<QIODevice> pixels, qint64 start,
+                   uint64_t size, const std::array<uint32_t, 3>& masks)
 {
     headerBlock = std::move(header);
-    pixelBlock = std::move(pixels);
-    pixelSize = pixelBlock ? size : 0;
+    pixelFile = std::move(pixels);
+    pixelStart = start;
+    pixelSize = pixelFile ? size : 0;
     bitMasks = masks;
-    decoded = QImage();
-    decodedValid = false;
     scaled.clear();
-}
-
-const QImage& CDIB::Decoded()
-{
-    if (!decodedValid) {
-        if (headerBlock && pixelBlock)
-            decoded = DecodeImage(headerBlock.get(), pixelBlock.get(), pixelSize, bitMasks);
-        decodedValid = true;
-    }
-    return decoded;
 }

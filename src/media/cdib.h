@@ -1,6 +1,7 @@
-// CDIB: a Windows bitmap read from a file, kept as stored and drawn stretched.
+// CDIB: a Windows bitmap read from a file, drawn stretched by sampling only the pixels shown.
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <array>
 #include <cstddef>
@@ -10,19 +11,20 @@
 #include <string>
 #include <vector>
 
-class QIODevice;
 class QPainter;
 
 // The header block: the 40-byte info header followed by room for 256 colour
 // entries of blue, green, red and a reserved byte.
 inline constexpr int kInfoHeaderSize = 40;
 inline constexpr int kCoreHeaderSize = 12;
+// Later forms of the info header: the info header, then three or four colour
+// masks, then colour-space and profile data.
+inline constexpr int kLaterHeaderSizes[] = {52, 56, 108, 124};
 inline constexpr int kMaxColors = 256;
 inline constexpr int kHeaderBlockSize = kInfoHeaderSize + 4 * kMaxColors;
 
 // Largest image accepted: 64 Mi pixels (8192 x 8192, or any shape of that
-// area up to 32768 on a side). Its decoded form takes 256 MiB; anything
-// bigger is no sensible card back and would only exhaust memory.
+// area up to 32768 on a side); anything bigger is no sensible card back.
 inline constexpr int64_t kMaxImageSide = 32768;
 inline constexpr int64_t kMaxImagePixels = int64_t(1) << 26;
 
@@ -48,9 +50,11 @@ public:
 
     // Opens a regular file by its UTF-8 path, read-only, and reads it.
     bool LoadFile(std::string path);
-    // Reads a bitmap file from a random-access device positioned at its file
-    // header. On any failure the previous image stays as it was.
-    bool ReadFrom(QIODevice& file);
+    // Reads the headers and colour table of a bitmap file from a random-access
+    // device positioned at its file header, and keeps the device open: its
+    // pixels are read when they are drawn, only those that a drawing samples.
+    // On any failure the previous image stays as it was.
+    bool ReadFrom(std::unique_ptr<QIODevice> file);
 
     int GetWidth() const;
     int GetHeight() const;  // negative for rows stored top-down
@@ -60,7 +64,9 @@ public:
 
     // Draws the whole image stretched nearest-neighbour into the logical
     // rectangle, sharp at the device pixel ratio of the painter's device.
-    // Returns the number of image rows drawn, 0 when nothing was drawn.
+    // Each size is sampled from the file once and kept at that size only.
+    // Returns the number of image rows drawn, 0 when nothing was drawn (also
+    // when the file can no longer be read).
     int Draw(QPainter& painter, int x, int y, int width, int height);
 
     // Replaces the image by a black 8-bit one with a grey-ramp colour table.
@@ -69,13 +75,10 @@ public:
 
     // The header block (kHeaderBlockSize bytes), empty when there is no image.
     std::span<const uint8_t> HeaderBlock() const;
-    // The pixel data exactly as the file stored it.
-    std::span<const uint8_t> PixelBlock() const;
 
 private:
-    void Replace(std::unique_ptr<uint8_t[]> header, std::unique_ptr<uint8_t[]> pixels,
-                 size_t pixelSize, const std::array<uint32_t, 3>& masks);
-    const QImage& Decoded();
+    void Replace(std::unique_ptr<uint8_t[]> header, std::unique_ptr<QIODevice> pixels, qint64 pixelStart,
+                 uint64_t pixelSize, const std::array<uint32_t, 3>& masks);
 
     struct ScaledImage {
         int width;
@@ -85,12 +88,13 @@ private:
     };
 
     std::unique_ptr<uint8_t[]> headerBlock;
-    std::unique_ptr<uint8_t[]> pixelBlock;
-    size_t pixelSize = 0;
-    // Red, green and blue masks of a bit-field image, read after its header.
+    // Where the pixel data lies: `pixelSize` bytes from `pixelStart` of the
+    // file, as stored; only what the header's size and depth need is counted.
+    std::unique_ptr<QIODevice> pixelFile;
+    qint64 pixelStart = 0;
+    uint64_t pixelSize = 0;
+    // Red, green and blue masks of a bit-field image.
     std::array<uint32_t, 3> bitMasks{};
-    // Decoded once per image; scaled once per destination size and pixel ratio.
-    QImage decoded;
-    bool decodedValid = false;
+    // Sampled once per destination size and pixel ratio.
     std::vector<ScaledImage> scaled;
 };

@@ -4,6 +4,8 @@
 #include "cdib.h"
 
 #include <QBuffer>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,41 @@ BmpFields Core(uint16_t bits, int tableSize)
     return s;
 }
 
+// The image as drawn at its own size, one device pixel to each of its pixels.
+QImage Picture(CDIB& dib)
+{
+    QImage target(dib.GetWidth(), int(std::abs(int64_t(dib.GetHeight()))), QImage::Format_RGB32);
+    target.fill(Qt::magenta);
+    QPainter painter(&target);
+    dib.Draw(painter, 0, 0, target.width(), target.height());
+    return target;
+}
+
+// The picture of a file read by itself, or a null image when it is refused.
+QImage PictureOf(const QByteArray& file)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(file);
+    CDIB dib;
+    if (!buffer->open(QIODevice::ReadOnly) || !dib.ReadFrom(std::move(buffer)))
+        return {};
+    return Picture(dib);
+}
+
+// A file with a later header: `s` written with its masks (bit fields) or
+// zeros in place of the bytes that follow the first 40 of the header.
+QByteArray WithLaterHeader(BmpFields s, int headerSize)
+{
+    std::vector<uint32_t> tail = s.masks;
+    tail.resize(size_t(headerSize - 40) / 4, 0);
+    s.headerSize = 40;
+    s.masks = tail;
+    QByteArray file = BuildBmp(s);
+    for (int i = 0; i < 4; ++i)
+        file[14 + i] = char((uint32_t(headerSize) >> (8 * i)) & 0xFF);
+    return file;
+}
+
 }  // namespace
 
 class TestCdib : public QObject {
@@ -90,8 +127,12 @@ private slots:
     void coreHeaderIsWidened_data();
     void coreHeaderIsWidened();
     void coreSizesAreUnsigned();
-    void pixelBlockIsKeptAsStored_data();
-    void pixelBlockIsKeptAsStored();
+    void pixelsAreReadWhereTheHeaderSays_data();
+    void pixelsAreReadWhereTheHeaderSays();
+    void laterHeadersShowTheSamePicture_data();
+    void laterHeadersShowTheSamePicture();
+    void imageMagickBitmapsLoad_data();
+    void imageMagickBitmapsLoad();
     void refusedFileLeavesPreviousImage_data();
     void refusedFileLeavesPreviousImage();
     void readsFromTheDevicePosition();
@@ -159,12 +200,25 @@ void TestCdib::readsOrRefuses_data()
 
     {
         BmpFields s = Indexed(8, 256);
-        s.headerSize = 108;
-        add("108-byte header", s, false);
-        s.headerSize = 124;
-        add("124-byte header", s, false);
         s.headerSize = 64;
         add("64-byte header", s, false);
+        s.headerSize = 100;
+        add("100-byte header", s, false);
+        s.headerSize = 124;
+        s.truncateTo = 14 + 100;
+        add("124-byte header cut short", s, false);
+        BmpFields t = TrueColor(24);
+        t.compression = 4;
+        QTest::newRow("124-byte header, JPEG inside") << WithLaterHeader(t, 124) << false << 0;
+        t.compression = 5;
+        QTest::newRow("124-byte header, PNG inside") << WithLaterHeader(t, 124) << false << 0;
+        t.compression = CompressionBitFields;
+        t.masks = {0xFF0000, 0xFF00, 0xFF};
+        QTest::newRow("124-byte header, bit fields with 24 bits") << WithLaterHeader(t, 124) << false << 0;
+        for (const int size : kLaterHeaderSizes) {
+            const QByteArray name = "8-bit, " + QByteArray::number(size) + "-byte header";
+            QTest::newRow(name.constData()) << WithLaterHeader(Indexed(8, 256), size) << true << 256;
+        }
     }
     {
         // A complete core-header file is refused when shorter than 54 bytes.
@@ -324,8 +378,10 @@ void TestCdib::coreHeaderIsWidened()
         QCOMPARE(Field32(h, at), 0u);  // compression, image size, resolutions, colours used and important
     for (int i = 0; i < entries; ++i)
         QCOMPARE(TableEntry(h, i), s.colors[size_t(i)]);  // reserved byte 0
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(dib.PixelBlock().data()), qsizetype(dib.PixelBlock().size())),
-             s.pixels);
+    // The same pixels as the same image with an info header.
+    BmpFields info = s;
+    info.headerSize = 40;
+    QCOMPARE(Picture(dib), PictureOf(BuildBmp(info)));
 }
 
 // The 16-bit sizes of a core header are unsigned: 32768 rows is a tall image, not a top-down one.
@@ -343,21 +399,12 @@ void TestCdib::coreSizesAreUnsigned()
     QCOMPARE(dib.GetHeight(), 32768);
 }
 
-void TestCdib::pixelBlockIsKeptAsStored_data()
+void TestCdib::pixelsAreReadWhereTheHeaderSays_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("pixels");
+    const QByteArray plain = BuildBmp(TrueColor(24));
 
-    BmpFields rle;
-    rle.width = 6;
-    rle.height = 3;
-    rle.compression = CompressionRle8;
-    rle.colors = Ramp(256);
-    // A run, an absolute block, a delta, line ends and the end of the bitmap.
-    rle.pixels = QByteArray("\x03\x05\x00\x03\x07\x08\x09\x00\x00\x00\x00\x02\x01\x00\x02\x0A\x00\x01", 18);
-    QTest::newRow("RLE8, unchanged") << BuildBmp(rle) << rle.pixels;
-
-    // The block runs from the pixel offset to the file size, whatever lies between.
+    // The pixels start at the pixel offset, whatever lies between.
     BmpFields gap = TrueColor(24);
     const QByteArray rows = gap.pixels;
     gap.pixels = QByteArray("gap!") + rows;
@@ -366,32 +413,127 @@ void TestCdib::pixelBlockIsKeptAsStored_data()
     const uint32_t offset = uint32_t(file.size() - rows.size());
     for (int i = 0; i < 4; ++i)
         moved[10 + i] = char((offset >> (8 * i)) & 0xFF);
-    QTest::newRow("24-bit, offset past a gap") << moved << rows;
+    QTest::newRow("24-bit, offset past a gap") << moved;
 
-    // A file size field short of the real file keeps only what it counts.
+    // Bytes beyond what the file size counts, or beyond what the rows need.
     BmpFields longer = TrueColor(24);
-    const QByteArray needed = longer.pixels;
     longer.pixels += QByteArray("trailing");
+    QTest::newRow("24-bit, trailing bytes counted") << BuildBmp(longer);
     longer.fileSize = uint32_t(BuildBmp(longer).size() - 8);
-    QTest::newRow("24-bit, trailing bytes") << BuildBmp(longer) << needed;
+    QTest::newRow("24-bit, trailing bytes not counted") << BuildBmp(longer);
 }
 
-void TestCdib::pixelBlockIsKeptAsStored()
+// Each file shows the plain 3 x 2 true-colour image.
+void TestCdib::pixelsAreReadWhereTheHeaderSays()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QByteArray, pixels);
     CDIB dib;
     QVERIFY(dib.LoadFile(Write(file).toStdString()));
-    const auto block = dib.PixelBlock();
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size())), pixels);
+    QCOMPARE(Picture(dib), PictureOf(BuildBmp(TrueColor(24))));
+}
+
+void TestCdib::laterHeadersShowTheSamePicture_data()
+{
+    QTest::addColumn<QByteArray>("info");  // with a 40-byte header
+    QTest::addColumn<int>("headerSize");
+    QTest::addColumn<QByteArray>("later"); // the same image with the later header
+    auto add = [](const char* name, const BmpFields& s, const BmpFields& later, int size) {
+        QTest::newRow((QByteArray(name) + ", " + QByteArray::number(size)).constData())
+            << BuildBmp(s) << size << WithLaterHeader(later, size);
+    };
+    for (const int size : kLaterHeaderSizes) {
+        add("8-bit, colours used 20", Indexed(8, 20, 20), Indexed(8, 20, 20), size);
+        add("4-bit", Indexed(4, 16), Indexed(4, 16), size);
+        add("24-bit", TrueColor(24), TrueColor(24), size);
+        add("32-bit", TrueColor(32), TrueColor(32), size);
+        // Bit fields: a 40-byte header has its masks after it, a later one in it.
+        BmpFields fields = TrueColor(16);
+        fields.compression = CompressionBitFields;
+        fields.masks = {0xF800, 0x07E0, 0x001F};
+        BmpFields inHeader = fields;
+        if (size >= 56)
+            inHeader.masks.push_back(0);  // no alpha
+        add("16-bit 565 bit fields", fields, inHeader, size);
+        fields = TrueColor(32);
+        fields.compression = CompressionBitFields;
+        fields.masks = {0x0000FF00, 0x00FF0000, 0xFF000000};
+        inHeader = fields;
+        if (size >= 56)
+            inHeader.masks.push_back(0x000000FF);  // an alpha mask, not drawn
+        add("32-bit bit fields, colours swapped", fields, inHeader, size);
+    }
+    // A RLE8 image whose colour table follows a 124-byte header.
+    BmpFields rle;
+    rle.width = 6;
+    rle.height = 3;
+    rle.compression = CompressionRle8;
+    rle.colors = Ramp(256);
+    rle.pixels = QByteArray("\x03\x05\x00\x03\x07\x08\x09\x00\x00\x00\x00\x02\x01\x00\x02\x0A\x00\x01", 18);
+    add("RLE8", rle, rle, 124);
+}
+
+void TestCdib::laterHeadersShowTheSamePicture()
+{
+    QFETCH(QByteArray, info);
+    QFETCH(int, headerSize);
+    QFETCH(QByteArray, later);
+    QCOMPARE(int(later[14]), headerSize);
+    CDIB dib;
+    QVERIFY(dib.LoadFile(Write(later).toStdString()));
+    QCOMPARE(Field32(dib.HeaderBlock(), 0), 40u);
+    const QImage expected = PictureOf(info);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(Picture(dib), expected);
+}
+
+void TestCdib::imageMagickBitmapsLoad_data()
+{
+    QTest::addColumn<QStringList>("options");  // given to convert before the output file
+    QTest::addColumn<int>("bits");
+    QTest::newRow("true colour") << QStringList{} << 24;
+    QTest::newRow("palette of 16") << QStringList{"-type", "Palette"} << 4;
+    QTest::newRow("16-bit bit fields") << QStringList{"-define", "bmp:subtype=RGB565"} << 16;
+}
+
+// ImageMagick's own BMP writer, with its default (124-byte) header: the
+// bitmap shows the picture it was made from, pixel for pixel.
+void TestCdib::imageMagickBitmapsLoad()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, bits);
+    // Debian's ImageMagick itself, not any stand-in earlier on the path.
+    const QString convert = QStandardPaths::findExecutable("convert", {"/usr/bin"});
+    QVERIFY2(!convert.isEmpty(), "ImageMagick's convert is needed (scripts/deps.sh --tests)");
+    // Few colours, each of them held exactly by a palette and by 16 bits.
+    QImage source(37, 23, QImage::Format_RGB32);
+    const QRgb colours[] = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFFFFFF00};
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, colours[(x / 3 + y / 4 * 2) % 6]);
+    const QString png = dir.filePath("source.png");
+    const QString bmp = dir.filePath(QString("magick%1.bmp").arg(bits));
+    QVERIFY(source.save(png));
+    QProcess process;
+    process.start(convert, QStringList{png} + options + QStringList{bmp});
+    QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    QFile file(bmp);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(int(Field32({reinterpret_cast<const uint8_t*>(bytes.constData()) + 14, 4}, 0)), 124);
+    QCOMPARE(int(Field16({reinterpret_cast<const uint8_t*>(bytes.constData()) + 28, 2}, 0)), bits);
+
+    CDIB dib;
+    QVERIFY(dib.LoadFile(bmp.toStdString()));
+    QCOMPARE(Picture(dib), source);
 }
 
 void TestCdib::refusedFileLeavesPreviousImage_data()
 {
     QTest::addColumn<QByteArray>("bad");
     BmpFields s = Indexed(8, 256);
-    s.headerSize = 124;
-    QTest::newRow("124-byte header") << BuildBmp(s);
+    s.headerSize = 64;
+    QTest::newRow("64-byte header") << BuildBmp(s);
     s = TrueColor(24);
     s.fileSize = 0;
     QTest::newRow("file size 0") << BuildBmp(s);
@@ -411,25 +553,24 @@ void TestCdib::refusedFileLeavesPreviousImage()
     CDIB dib;
     QVERIFY(dib.LoadFile(Write(BuildBmp(good)).toStdString()));
     const std::vector<uint8_t> header(dib.HeaderBlock().begin(), dib.HeaderBlock().end());
-    const std::vector<uint8_t> pixels(dib.PixelBlock().begin(), dib.PixelBlock().end());
+    const QImage picture = Picture(dib);
 
     QVERIFY(!dib.LoadFile(Write(bad).toStdString()));
     QVERIFY(std::equal(header.begin(), header.end(), dib.HeaderBlock().begin(), dib.HeaderBlock().end()));
-    QVERIFY(std::equal(pixels.begin(), pixels.end(), dib.PixelBlock().begin(), dib.PixelBlock().end()));
+    QCOMPARE(Picture(dib), picture);
 }
 
 void TestCdib::readsFromTheDevicePosition()
 {
     const BmpFields s = TrueColor(24);
-    QByteArray bytes = QByteArray("prefix-") + BuildBmp(s);
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::ReadOnly));
-    QVERIFY(buffer.seek(7));
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(QByteArray("prefix-") + BuildBmp(s));
+    QVERIFY(buffer->open(QIODevice::ReadOnly));
+    QVERIFY(buffer->seek(7));
     CDIB dib;
-    QVERIFY(dib.ReadFrom(buffer));
+    QVERIFY(dib.ReadFrom(std::move(buffer)));
     QCOMPARE(dib.GetWidth(), 3);
-    const auto block = dib.PixelBlock();
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size())), s.pixels);
+    QCOMPARE(Picture(dib), PictureOf(BuildBmp(s)));
 }
 
 void TestCdib::loadFileRefusesWhatIsNoFile()
@@ -456,7 +597,9 @@ void TestCdib::newObjectIsBlank()
     QCOMPARE(int(h.size()), kHeaderBlockSize);
     QCOMPARE(Field16(h, 14), 8);
     QCOMPARE(ColorCount(h), 256);
-    QCOMPARE(int(dib.PixelBlock().size()), 16 * 16);
+    QImage black(16, 16, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QCOMPARE(Picture(dib), black);
 }
 
 void TestCdib::createBlankMakesGreyRampImage()
@@ -473,9 +616,9 @@ void TestCdib::createBlankMakesGreyRampImage()
         QCOMPARE(Field32(h, at), 0u);
     for (int i = 0; i < 256; ++i)
         QCOMPARE(TableEntry(h, i), uint32_t(i) * 0x010101u);
-    QCOMPARE(int(dib.PixelBlock().size()), 8 * 3);  // rows of 5 rounded up to 8
-    for (uint8_t b : dib.PixelBlock())
-        QCOMPARE(b, 0);
+    QImage black(5, 3, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QCOMPARE(Picture(dib), black);
 
     QVERIFY(!dib.CreateBlank(100000, 100000));
     QVERIFY(dib.HeaderBlock().empty());

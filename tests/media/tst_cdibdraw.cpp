@@ -43,10 +43,27 @@ QImage Render(CDIB& dib, int width, int height, qreal dpr = 1.0, int* result = n
 
 bool Read(CDIB& dib, const QByteArray& file)
 {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::ReadOnly) && dib.ReadFrom(buffer);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(file);
+    return buffer->open(QIODevice::ReadOnly) && dib.ReadFrom(std::move(buffer));
 }
+
+// A file in memory that counts the bytes read from it.
+class CountingBuffer : public QBuffer {
+public:
+    explicit CountingBuffer(std::shared_ptr<qint64> counter) : bytesRead(std::move(counter)) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        *bytesRead += std::max<qint64>(got, 0);
+        return got;
+    }
+
+private:
+    std::shared_ptr<qint64> bytesRead;
+};
 
 QString FirstDifference(const QImage& actual, const QImage& expected)
 {
@@ -104,6 +121,8 @@ private slots:
     void showsTheImageItHoldsNow();
     void sizesAndRatiosAreKeptApart();
     void drawsNothingWhereItCannot();
+    void readsOnlyWhatItShows_data();
+    void readsOnlyWhatItShows();
 };
 
 void TestCdibDraw::decodesStoredForm_data()
@@ -465,6 +484,49 @@ void TestCdibDraw::drawsNothingWhereItCannot()
     QCOMPARE(dib.Draw(painter, 0, 0, 5, 5), 0);
     painter.end();
     QCOMPARE(target.pixel(2, 2), kSentinel);
+}
+
+void TestCdibDraw::readsOnlyWhatItShows_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("most");  // bytes that reading and drawing a card at 1x and 2x may read
+
+    // 96 of the 900 rows are shown at 1x and 192 at 2x, each read no further
+    // than its last column shown.
+    const QByteArray positions = BuildBmp(Positions(1200, 900));
+    QTest::newRow("24-bit 1200 x 900") << positions << qint64(54 + 288 * 1200 * 3);
+
+    // Pixel data counted by the file size far beyond what the rows need.
+    BmpFields tail = Positions(300, 200);
+    tail.pixels += QByteArray(8 << 20, '\x7F');
+    QTest::newRow("24-bit, 8 MiB more than the rows") << BuildBmp(tail) << qint64(54 + 288 * 300 * 3);
+
+    // Run-length data is read piece by piece up to the end of the bitmap.
+    BmpFields rle;
+    rle.width = 4000;
+    rle.height = 4000;
+    rle.compression = CompressionRle8;
+    rle.colors = Ramp(256);
+    rle.pixels = QByteArray("\xFF\x07\x00\x00\x00\x01", 6) + QByteArray(4 << 20, '\x05');
+    QTest::newRow("RLE8, 4 MiB after its end") << BuildBmp(rle) << qint64(54 + 1024 + 2 * 65536);
+}
+
+void TestCdibDraw::readsOnlyWhatItShows()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, most);
+    auto bytesRead = std::make_shared<qint64>(0);
+    auto buffer = std::make_unique<CountingBuffer>(bytesRead);
+    buffer->setData(file);
+    QVERIFY(buffer->open(QIODevice::ReadOnly));
+    CDIB dib;
+    QVERIFY(dib.ReadFrom(std::move(buffer)));
+    const QImage card1 = Render(dib, 71, 96, 1.0);
+    const QImage card2 = Render(dib, 71, 96, 2.0);
+    QVERIFY2(*bytesRead <= most, qPrintable(QString("%1 bytes read").arg(*bytesRead)));
+    QVERIFY(card1.pixel(70, 95) != kSentinel && card2.pixel(141, 191) != kSentinel);
+    if (dib.GetWidth() == 1200)  // the positions image: each card pixel from the source pixel under it
+        QCOMPARE(PositionOf(card2.pixel(141, 191)), QPoint(283 * 1200 / 284, 383 * 900 / 384));
 }
 
 QTEST_MAIN(TestCdibDraw)
