@@ -14,6 +14,7 @@
 #include "cdib.h"
 #include "challoffamedlg.h"
 #include "clientarea.h"
+#include "commandline.h"
 #include "cmainframe.h"
 #include "gamesettings.h"
 #include "pictures.h"
@@ -39,6 +40,7 @@ CGameApp::CGameApp(int& argc, char** argv) : application(argc, argv)
     // No display name: Qt would append it to every caption not ending with it
     // ("Duvo32 - Game Options — Duvo32"); each window names itself.
     QApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
+    QApplication::setApplicationVersion(QStringLiteral(DUVO_VERSION));
     // Lets Wayland compositors match the window to the desktop entry and icon.
     QGuiApplication::setDesktopFileName("duvo32");
 }
@@ -47,6 +49,8 @@ CGameApp::~CGameApp() { delete m_pMainFrame.data(); }
 
 int CGameApp::Run()
 {
+    if (!ReadCommandLine(QCoreApplication::arguments()))
+        return kUsageErrorExit;
     if (!InitInstance())
         return ExitInstance(2);
     return ExitInstance(QApplication::exec());

@@ -60,7 +60,8 @@ void WinGame(CMainFrame& frame)
 int main(int argc, char* argv[])
 {
     const std::string scenario = argc > 1 ? argv[1] : "exit";
-    CGameApp app(argc, argv);
+    int appArgc = 1;  // the scenario is this harness's argument, not the game's
+    CGameApp app(appArgc, argv);
     // The player starts once the first paint has dealt the board.
     QTimer readyTimer;
     QTimer* ready = &readyTimer;

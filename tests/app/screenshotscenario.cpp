@@ -389,7 +389,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(outputFolder);
     // The same deal every run.
     SetTimeSource([] { return int64_t(1766368800); });
-    CGameApp app(argc, argv);
+    int appArgc = 1;  // the folder and the palette are this harness's arguments, not the game's
+    CGameApp app(appArgc, argv);
     if (dark) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         QApplication::setPalette(DarkPalette());
