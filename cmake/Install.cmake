@@ -45,7 +45,6 @@ add_custom_command(OUTPUT ${compressed}/Duvo32.6.gz ${compressed}/changelog.gz
 add_custom_target(duvo_packaging_docs ALL DEPENDS ${compressed}/Duvo32.6.gz ${compressed}/changelog.gz)
 install(FILES ${compressed}/Duvo32.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging}/copyright ${compressed}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/duvo32)
-install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME duvo32)
 
 # Tells tests/install that there is something to install.
 set(DUVO_INSTALL_RULES ON)

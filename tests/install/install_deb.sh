@@ -20,8 +20,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' > "$work/files"
 for f in ./usr/games/Duvo32 ./usr/share/duvo32/Duvo32.hlp ./usr/share/applications/duvo32.desktop \
          ./usr/share/metainfo/io.github.duvo32.Duvo32.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/duvo32.png ./usr/share/icons/hicolor/scalable/apps/duvo32.svg \
-         ./usr/share/doc/duvo32/copyright ./usr/share/man/man6/Duvo32.6.gz \
-         ./usr/share/lintian/overrides/duvo32; do
+         ./usr/share/doc/duvo32/copyright ./usr/share/man/man6/Duvo32.6.gz; do
   grep -qx -- "$f" "$work/files" || fail "package lacks $f"
 done
 dpkg-deb -x "$deb" "$work/root"
