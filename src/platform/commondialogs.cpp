@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "messagebox.h"
+
 QColor ColorFromColorRef(ColorRef ref)
 {
     return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
@@ -53,5 +55,13 @@ QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& fil
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    const QString chosen = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    if (chosen.contains(QLatin1Char('\n')) || chosen.contains(QLatin1Char('\r'))) {
+        MessageBox(parent,
+                   QStringLiteral("The name of this file or of its folder holds a line break, so Duvo32 "
+                                  "cannot keep it in its settings.\nRename it, or choose another file."),
+                   QStringLiteral("Duvo32"), MB_OK | MB_ICONEXCLAMATION);
+        return QString();
+    }
+    return chosen;
 }

@@ -21,7 +21,9 @@ ColorRef ChooseColor(QWidget* parent, ColorRef initial);
 // Opens a modal open-file dialog that lets only existing files be chosen.
 // `patterns` are matched without regard to case. Starts on `initialPath` when
 // it is not empty, else in `initialDir`. Returns the chosen file's full path,
-// or an empty string when the player cancels.
+// or an empty string when the player cancels. A file whose path holds a line
+// break is refused with a message, as if cancelled: every path picked here is
+// kept in the settings file, whose lines cannot hold one.
 QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& filterLabel,
                        const QStringList& patterns, const QString& initialPath,
                        const QString& initialDir);

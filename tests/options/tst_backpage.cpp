@@ -195,6 +195,8 @@ private slots:
     void cancelledFileDialogChangesNothing();
     void fileThatIsNotABitmap_data();
     void fileThatIsNotABitmap();
+    void nameWithLineBreakIsRefused_data();
+    void nameWithLineBreakIsRefused();
     void fromFileWhenTheFileHasGone();
     void applyShowsTheBackAndCancelRestoresIt();
     void cancelReloadsTheFileBack();
@@ -551,6 +553,61 @@ void TestBackPage::fileThatIsNotABitmap()
     QCOMPARE(caption, QStringLiteral("Duvo32"));
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY(!waitCursorDuringMessage);
+}
+
+// A file whose name the settings file cannot hold is refused when picked, with
+// a message; the back, the page and the stored settings stay as they were.
+void TestBackPage::nameWithLineBreakIsRefused_data()
+{
+    QTest::addColumn<bool>("hadFile");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no file before, LF") << false << "two\nlines.bmp";
+    QTest::newRow("a file before, CR") << true << "two\rlines.bmp";
+}
+
+void TestBackPage::nameWithLineBreakIsRefused()
+{
+    QFETCH(bool, hadFile);
+    QFETCH(QString, name);
+    const QString previous = hadFile ? Bitmap("red.bmp", 0xFF0000) : QString();
+    const QString broken = Bitmap(name, 0x00FF00);
+    QVERIFY(!broken.isEmpty());
+    frame = MakeOptionsFrame([&](GameSettings& g) {
+        g.backFromFile = hadFile;
+        g.backFile = previous.toStdString();
+    });
+    QVERIFY(frame);
+    const GameSettings before = gameSettings;
+    CDIB* const dibBefore = backDib;
+    const int widthBefore = backDib->GetWidth();
+    QString text, caption;
+    bool applyEnabled = true;
+    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
+        OpenTab(sheet, kBackTab);
+        CBackDlg& page = BackPage(sheet);
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                text = box->text();
+                caption = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            });
+            AnswerFileDialog(dialog, broken);
+        });
+        Click(PageButton(page, IDC_SELECT_FILE));
+        QCOMPARE(gameSettings.backFile, previous.toStdString());
+        QCOMPARE(gameSettings.backFromFile, int32_t(hadFile));
+        QCOMPARE(CheckText(page), hadFile ? previous : QStringLiteral("No File Selected"));
+        applyEnabled = sheet.ApplyButton()->isEnabled();
+        ClickOk(sheet);
+    }));
+    QVERIFY2(text.contains("line break"), qPrintable(text));
+    QCOMPARE(caption, QStringLiteral("Duvo32"));
+    QVERIFY(!applyEnabled);
+    QCOMPARE(backDib, dibBefore);
+    QCOMPARE(backDib->GetWidth(), widthBefore);
+    QCOMPARE(gameSettings.backFile, before.backFile);
+    QCOMPARE(gameSettings.backFromFile, before.backFromFile);
+    QCOMPARE(gameSettings.standardBack, before.standardBack);
 }
 
 // The box goes back to the standard back so that the page shows what the board shows.

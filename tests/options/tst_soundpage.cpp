@@ -31,6 +31,7 @@ private slots:
     void browseOpensOnTheRowsFile();
     void browseCancelledKeepsThePath_data();
     void browseCancelledKeepsThePath();
+    void browseRefusesNameWithLineBreak();
     void boxesTurnSoundsOnAndOff();
     void cancelRestoresEveryRow();
     void tabNeverOpenedLeavesSoundsAlone_data();
@@ -219,6 +220,44 @@ void TestSoundPage::browseCancelledKeepsThePath()
     }));
     QCOMPARE(gameSettings.soundFile[SoundHighScore], current.toStdString());
     QCOMPARE(caption, withFile ? current : QStringLiteral("No File Selected"));
+}
+
+// A wave file whose name the settings file cannot hold is refused when picked,
+// with a message; every row keeps its file and switch.
+void TestSoundPage::browseRefusesNameWithLineBreak()
+{
+    const QString current = Wave("win.wav");
+    const QString broken = Wave("two\nlines.wav");
+    QVERIFY(!current.isEmpty() && !broken.isEmpty());
+    frame = MakeOptionsFrame([&](GameSettings& g) {
+        g.soundFile[SoundWin] = current.toStdString();
+        g.soundEnabled[SoundWin] = 1;
+    });
+    QVERIFY(frame);
+    const SoundFields before = SoundFields::Now();
+    QString text, caption, rowCaption;
+    SoundFields whileOpen;
+    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
+        OpenTab(sheet, kSoundTab);
+        CSoundDlg& page = SoundPage(sheet);
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                text = box->text();
+                caption = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            });
+            AnswerFileDialog(dialog, broken);
+        });
+        Click(PageButton(page, kSoundRowControls[SoundWin].browse));
+        whileOpen = SoundFields::Now();
+        rowCaption = PageButton(page, kSoundRowControls[SoundWin].enable)->text();
+        ClickOk(sheet);
+    }));
+    QVERIFY2(text.contains("line break"), qPrintable(text));
+    QCOMPARE(caption, QStringLiteral("Duvo32"));
+    QVERIFY(whileOpen == before);
+    QCOMPARE(rowCaption, current);
+    QVERIFY(SoundFields::Now() == before);
 }
 
 void TestSoundPage::boxesTurnSoundsOnAndOff()
