@@ -17,6 +17,7 @@
 #include "clientarea.h"
 #include "cmainframe.h"
 #include "gamesettings.h"
+#include "keygroups.h"
 #include "resourceids.h"
 
 namespace {
@@ -40,12 +41,7 @@ void PrintGeometry(CMainFrame& frame)
 void WinGame(CMainFrame& frame)
 {
     Board& board = frame.GameBoard();
-    std::map<int, std::vector<int>> groups;
-    for (int p = 0; p < board.CardsInPlay(); ++p) {
-        const int cell = Board::CellNumber(p / board.state.columns, p % board.state.columns);
-        groups[board.matchKey[board.CurrentGameType()][cell]].push_back(cell);
-    }
-    for (auto& [key, cells] : groups) {
+    for (auto& [key, cells] : KeyGroups(board, CardsBy::Cell, false)) {
         for (size_t i = 0; i + 1 < cells.size(); i += 2) {
             for (int cell : {cells[i], cells[i + 1]}) {
                 const CellRect& r = board.cellRect[cell];

@@ -39,6 +39,7 @@
 #include "cpropertysheet.h"
 #include "crtrandom.h"
 #include "gamesettings.h"
+#include "keygroups.h"
 #include "helpviewer.h"
 #include "pictures.h"
 #include "resourceids.h"
@@ -202,17 +203,7 @@ QPoint CellPoint(CMainFrame& frame, int cell)
 }
 
 // Unmatched cells in play by match key.
-std::map<int, std::vector<int>> KeyGroups(CMainFrame& frame)
-{
-    Board& board = frame.GameBoard();
-    std::map<int, std::vector<int>> groups;
-    for (int p = 0; p < board.CardsInPlay(); ++p) {
-        const int cell = Board::CellNumber(p / board.state.columns, p % board.state.columns);
-        if (!board.matched[cell])
-            groups[board.matchKey[board.CurrentGameType()][cell]].push_back(cell);
-    }
-    return groups;
-}
+std::map<int, std::vector<int>> KeyGroups(CMainFrame& frame) { return KeyGroups(frame.GameBoard(), CardsBy::Cell, true); }
 
 void Click(CMainFrame& frame, int cell)
 {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <sys/stat.h>
 
+#include "files.h"
+
 namespace {
 struct Run {
     int exitCode = -1;
@@ -37,18 +39,6 @@ Run Start(const QString& scenario, const QString& configHome, int screen = 1024)
     return run;
 }
 
-QString ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void WriteFile(const QString& path, const QString& text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-}
 }  // namespace
 
 class TestApp : public QObject {
@@ -95,21 +85,21 @@ void TestApp::exitCommandWritesDefaultsAndReturnsZero()
 {
     QTemporaryDir config;
     QCOMPARE(Start("exit", config.path()).exitCode, 0);
-    const QString ini = ReadFile(config.filePath("Duvo32.ini"));
+    const QString ini = QString::fromStdString(ReadFile(config.filePath("Duvo32.ini")));
     QVERIFY(ini.startsWith("[Deck]\nCards=50\nStandard Back=53\nBack From File=0\nWindow Color=41975936\nBack File=\n"));
     QVERIFY(ini.contains("[Hall of Fame]\nPlayer 1=Anonymous\nScore 1=0\n"));
     QCOMPARE(ini.count('='), 34);
     // A second run changes nothing.
     QCOMPARE(Start("exit", config.path()).exitCode, 0);
-    QCOMPARE(ReadFile(config.filePath("Duvo32.ini")), ini);
+    QCOMPARE(QString::fromStdString(ReadFile(config.filePath("Duvo32.ini"))), ini);
 }
 
 void TestApp::quitAfterGameReturnsOneAndKeepsHallOfFame()
 {
     QTemporaryDir config;
-    WriteFile(config.filePath("Duvo32.ini"), "[Deck]\nCards=8\n");
+    QVERIFY(WriteFile(config.filePath("Duvo32.ini"), "[Deck]\nCards=8\n"));
     QCOMPARE(Start("win-no", config.path()).exitCode, 1);
-    const QString ini = ReadFile(config.filePath("Duvo32.ini"));
+    const QString ini = QString::fromStdString(ReadFile(config.filePath("Duvo32.ini")));
     QVERIFY2(ini.contains("Player 1=Tester\nScore 1=1100\n"), qPrintable(ini));
     QVERIFY(ini.contains("Cards=8\n"));
 }
@@ -117,7 +107,7 @@ void TestApp::quitAfterGameReturnsOneAndKeepsHallOfFame()
 void TestApp::sigtermSavesLikeExit()
 {
     QTemporaryDir config;
-    WriteFile(config.filePath("Duvo32.ini"), "[Standard Options]\nCheat Enable=0\n");
+    QVERIFY(WriteFile(config.filePath("Duvo32.ini"), "[Standard Options]\nCheat Enable=0\n"));
     QProcess process;
     process.setProcessEnvironment(Environment(config.path(), 1024));
     process.start(APP_SCENARIO, {"idle"});
@@ -127,7 +117,7 @@ void TestApp::sigtermSavesLikeExit()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-    const QString ini = ReadFile(config.filePath("Duvo32.ini"));
+    const QString ini = QString::fromStdString(ReadFile(config.filePath("Duvo32.ini")));
     QVERIFY2(ini.contains("[Standard Options]\nCheat Enable=0\nGame type=0\n"), qPrintable(ini));
     QCOMPARE(ini.count('='), 34);
 }
@@ -137,18 +127,18 @@ void TestApp::missingConfigFolderIsMade()
     QTemporaryDir home;
     const QString config = home.filePath("fresh/.config");
     QCOMPARE(Start("exit", config).exitCode, 0);
-    QCOMPARE(ReadFile(config + "/Duvo32.ini").count('='), 34);
+    QCOMPARE(QString::fromStdString(ReadFile(config + "/Duvo32.ini")).count('='), 34);
 }
 
 void TestApp::unwritableConfigFolderIsSilent()
 {
     // A plain file where the folder should be: nothing can be saved there.
     QTemporaryDir home;
-    WriteFile(home.filePath("blocked"), "not a folder");
+    QVERIFY(WriteFile(home.filePath("blocked"), "not a folder"));
     const Run run = Start("geometry", home.filePath("blocked"));
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.output.contains("fits=1"));
-    QCOMPARE(ReadFile(home.filePath("blocked")), QString("not a folder"));
+    QCOMPARE(QString::fromStdString(ReadFile(home.filePath("blocked"))), QString("not a folder"));
 }
 
 // A settings file the player made read-only is read, left as it was at exit,
@@ -157,12 +147,12 @@ void TestApp::readOnlySettingsFileIsKept()
 {
     QTemporaryDir config;
     const QString path = config.filePath("Duvo32.ini");
-    WriteFile(path, "[Deck]\nCards=8\n");
+    QVERIFY(WriteFile(path, "[Deck]\nCards=8\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const Run run = Start("geometry", config.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.output.contains("cards=8 "), qPrintable(run.output));
-    QCOMPARE(ReadFile(path), QString("[Deck]\nCards=8\n"));
+    QCOMPARE(ReadFile(path), std::string("[Deck]\nCards=8\n"));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), 0444);

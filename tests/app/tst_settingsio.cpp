@@ -4,11 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 
+#include "files.h"
 #include "settingsio.h"
 
 namespace {
@@ -53,20 +52,6 @@ const std::string kDefaultFile =
     "Score 4=0\n"
     "Player 5=Anonymous\n"
     "Score 5=0\n";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 // The program's start-up load and exit save, on the file at `path`.
 GameSettings Load(const std::string& path, int width)

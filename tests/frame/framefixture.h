@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "answermodal.h"
+#include "screenimage.h"
 #include "backimages.h"
 #include "cbackpalette.h"
 #include "cdib.h"
 #include "clientarea.h"
 #include "cmainframe.h"
 #include "gamesettings.h"
+#include "keygroups.h"
 #include "pictures.h"
 #include "screenwidth.h"
 
@@ -48,6 +50,10 @@ inline std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettin
     QApplication::processEvents();
     return frame;
 }
+
+// The client area as the player sees it: in logical pixels, and in device pixels.
+inline QImage ClientImage(CMainFrame& frame) { return GrabLogicalPixels(*frame.Client()); }
+inline QImage ClientDeviceImage(CMainFrame& frame) { return GrabDevicePixels(*frame.Client()); }
 
 // What a cell showing picture `number` looks like on the board: the picture
 // over the window colour (its rounded corners let the colour through).
@@ -82,33 +88,14 @@ inline QPoint CellCenter(const CMainFrame& frame, int cell)
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-// Cells in play grouped by their match key under the current rule.
+// The unmatched cells in play grouped by match key, and two that match or miss.
 inline std::map<int, std::vector<int>> KeyGroups(CMainFrame& frame)
 {
-    Board& board = frame.GameBoard();
-    std::map<int, std::vector<int>> groups;
-    for (int p = 0; p < board.CardsInPlay(); ++p) {
-        const int cell = Board::CellNumber(p / board.state.columns, p % board.state.columns);
-        if (!board.matched[cell])
-            groups[board.matchKey[board.CurrentGameType()][cell]].push_back(cell);
-    }
-    return groups;
+    return KeyGroups(frame.GameBoard(), CardsBy::Cell, true);
 }
 
-// Two cells in play that do not match each other.
-inline std::pair<int, int> MismatchedPair(CMainFrame& frame)
-{
-    auto groups = KeyGroups(frame);
-    auto first = groups.begin();
-    auto second = std::next(first);
-    return {first->second.front(), second->second.front()};
-}
-
-inline std::pair<int, int> MatchingPair(CMainFrame& frame)
-{
-    auto groups = KeyGroups(frame);
-    return {groups.begin()->second[0], groups.begin()->second[1]};
-}
+inline std::pair<int, int> MismatchedPair(CMainFrame& frame) { return MismatchedPair(frame.GameBoard(), CardsBy::Cell); }
+inline std::pair<int, int> MatchingPair(CMainFrame& frame) { return MatchingPair(frame.GameBoard(), CardsBy::Cell); }
 
 inline void ClickCell(CMainFrame& frame, int cell, Qt::MouseButton button = Qt::LeftButton)
 {

@@ -10,13 +10,6 @@
 namespace {
 constexpr QRgb kUnpainted = qRgb(255, 0, 255);
 
-// The client area as a paint of all of it draws it, in device pixels.
-QImage Screen(CMainFrame& frame)
-{
-    QApplication::processEvents();
-    return frame.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // What a paint of `rect` alone draws, in device pixels; pixels it leaves
 // unpainted keep kUnpainted. The toolbar and status bar are drawn over it, as on the screen.
 QImage PartialPaint(CMainFrame& frame, const QRect& rect)
@@ -113,9 +106,9 @@ void TestBoardLooks::exposesShowTheBoardAsLastDrawn()
     QCOMPARE(bool(gameSettings.backFromFile), backFromFile);
     Play(*frame);
 
-    const QImage board = Screen(*frame);
+    const QImage board = ClientDeviceImage(*frame);
     const CrtRandom generator = GameRandom();
-    QCOMPARE(Screen(*frame), board);
+    QCOMPARE(ClientDeviceImage(*frame), board);
     const QSize size = frame->Client()->size();
     const qreal dpr = frame->Client()->devicePixelRatioF();
     QRandomGenerator places(7);
@@ -150,7 +143,7 @@ void TestBoardLooks::faceUpCardAtTheScreenRatio()
     painter.end();
     expected.setDevicePixelRatio(1);
 
-    QImage board = Screen(*frame);
+    QImage board = ClientDeviceImage(*frame);
     board.setDevicePixelRatio(1);
     const CellRect& r = frame->GameBoard().cellRect[cell];
     QVERIFY(SamePicture(board.copy(DevicePixels(QRect(r.left, r.top, kCardWidth, kCardHeight), dpr)), expected));
@@ -176,15 +169,15 @@ void TestBoardLooks::windowColourShowsAtTheNextFullRedraw()
             faceDown = cell;
     }
     QVERIFY(erased >= 0 && faceDown >= 0 && faceUp >= 0);
-    const QImage before = Screen(*frame);
+    const QImage before = ClientDeviceImage(*frame);
     const QRgb grey = qRgb(128, 128, 128), red = qRgb(255, 0, 0);
     QCOMPARE(PixelAt(before, Gap(*frame)), grey);
 
     gameSettings.windowColor = 0x0000FF;
-    QCOMPARE(Screen(*frame), before);
+    QCOMPARE(ClientDeviceImage(*frame), before);
 
     frame->InvalidateBoard();
-    const QImage after = Screen(*frame);
+    const QImage after = ClientDeviceImage(*frame);
     QCOMPARE(PixelAt(after, Gap(*frame)), red);
     QCOMPARE(PixelAt(after, CellCenter(*frame, erased)), red);
     QCOMPARE(PixelAt(after, CellCenter(*frame, faceDown)), red);

@@ -32,8 +32,7 @@ QByteArray SolidBitmap(int width, int height, QRgb colour)
 
 QImage CellImage(CMainFrame& frame, int cell)
 {
-    QApplication::processEvents();
-    QImage image = frame.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = ClientDeviceImage(frame);
     const qreal dpr = image.devicePixelRatio();
     image.setDevicePixelRatio(1);
     const CellRect& r = frame.GameBoard().cellRect[cell];

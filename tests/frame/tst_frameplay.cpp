@@ -12,29 +12,12 @@
 #include "resourceids.h"
 
 namespace {
-QImage ClientImage(CMainFrame& frame)
-{
-    QApplication::processEvents();
-    QImage image = frame.Client()->grab().toImage();
-    image.setDevicePixelRatio(1);
-    return image.scaled(frame.Client()->size());  // logical pixels
-}
-
 QImage CellImage(CMainFrame& frame, int cell)
 {
     const CellRect& r = frame.GameBoard().cellRect[cell];
     return ClientImage(frame).copy(r.left, r.top, kCardWidth, kCardHeight).convertToFormat(QImage::Format_RGB32);
 }
 
-
-bool AllOneColour(const QImage& image, QRgb colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
-                return false;
-    return true;
-}
 
 void AnswerQuestion(QMessageBox::StandardButton button, QString* text = nullptr)
 {

@@ -21,23 +21,6 @@
 namespace {
 constexpr int kMarker = 777;  // a score no deal gives: still there means no new game
 
-QImage ClientImage(CMainFrame& frame)
-{
-    QApplication::processEvents();
-    QImage image = frame.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    return image.scaled(frame.Client()->size());
-}
-
-bool AllOneColour(const QImage& image, QRgb colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
-                return false;
-    return true;
-}
-
 // QuitGame ends the running event loop with code 1; outside one it would
 // leave later dialogs' loops ending at once.
 int QuitInsideLoop(CMainFrame& frame)

@@ -139,12 +139,7 @@ void TestKeyboardPlay::arrowsSkipMatchedAndStayInPlay()
 void TestKeyboardPlay::focusRingNeverTouchesCardPixels()
 {
     const CellRect& r = frame->GameBoard().cellRect[0];
-    auto grab = [this] {
-        QApplication::processEvents();
-        QImage image = frame->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        image.setDevicePixelRatio(1);
-        return image;
-    };
+    auto grab = [this] { return ClientImage(*frame); };
     const QImage before = grab();
     QTest::keyClick(frame->Client(), Qt::Key_Home);  // first keyboard use shows the ring
     QVERIFY(frame->FocusRingShown());

@@ -11,6 +11,7 @@
 
 #include "board.h"
 #include "crtrandom.h"
+#include "keygroups.h"
 
 struct ViewCall {
     enum Kind { Draw, Erase, Beep, Sound, Clock };
@@ -102,34 +103,14 @@ inline TurnResult Click(Board& board, int position)
     return board.LeftRelease();
 }
 
-// The in-play positions grouped by match key.
+// The in-play positions grouped by match key, and two unmatched positions that match or miss.
 inline std::map<int, std::vector<int>> KeyGroups(const Board& board, bool unmatchedOnly = false)
 {
-    std::map<int, std::vector<int>> groups;
-    for (int p = 0; p < board.CardsInPlay(); ++p) {
-        if (!unmatchedOnly || !board.matched[Cell(board, p)])
-            groups[Key(board, Cell(board, p))].push_back(p);
-    }
-    return groups;
+    return KeyGroups(board, CardsBy::Position, unmatchedOnly);
 }
 
-// Two unmatched positions that match, and two that do not.
-inline std::pair<int, int> MatchingPair(const Board& board)
-{
-    for (const auto& [key, positions] : KeyGroups(board, true)) {
-        if (positions.size() >= 2)
-            return {positions[0], positions[1]};
-    }
-    return {-1, -1};
-}
-
-inline std::pair<int, int> MismatchedPair(const Board& board)
-{
-    const auto groups = KeyGroups(board, true);
-    if (groups.size() < 2)
-        return {-1, -1};
-    return {groups.begin()->second[0], std::next(groups.begin())->second[0]};
-}
+inline std::pair<int, int> MatchingPair(const Board& board) { return MatchingPair(board, CardsBy::Position); }
+inline std::pair<int, int> MismatchedPair(const Board& board) { return MismatchedPair(board, CardsBy::Position); }
 
 // Matches every pair left; the outcome of the last release.
 inline Outcome ClearBoard(Board& board)

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "files.h"
+
 struct BmpFields {
     int headerSize = 40;  // 40 (info), 12 (core), or a later size (padded with zeros)
     int32_t width = 2;
@@ -112,15 +114,6 @@ inline QByteArray PackRows(int bits, const std::vector<std::vector<uint32_t>>& r
         out += line;
     }
     return out;
-}
-
-inline QString WriteFile(const QDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
 }
 
 // The grey ramp 0..n-1 scaled to 0..255, as distinct table colours.

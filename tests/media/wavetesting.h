@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "files.h"
+
 struct ToneWave {
     int rate = 44100;
     int bits = 16;  // 8 (unsigned samples) or 16 (signed)
@@ -52,12 +54,6 @@ inline QByteArray ToneWaveBytes(const ToneWave& tone)
         }
     }
     return bytes;
-}
-
-inline bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 inline bool WriteToneWave(const QString& path, const ToneWave& tone) { return WriteFile(path, ToneWaveBytes(tone)); }

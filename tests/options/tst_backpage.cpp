@@ -4,6 +4,7 @@
 
 #include "optionsfixture.h"
 #include "commondialogs.h"
+#include "files.h"
 #include "pictures.h"
 
 namespace {
@@ -40,21 +41,6 @@ QByteArray SolidBitmap(uint32_t rgb, int width = 6, int height = 4)
         for (int x = 0; x < row; ++x)
             bytes.append(char(x < width ? 1 : 0));
     return bytes;
-}
-
-QString WriteFile(const QDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-QImage PageImage(QWidget& page)
-{
-    QApplication::processEvents();
-    return page.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& image, int x, int y)
@@ -142,8 +128,7 @@ void ClickAt(COptionsSheet& sheet, QWidget& page, QPoint point)
 // Cell `cell` of the board as the screen shows it, in device pixels.
 QImage BoardCell(CMainFrame& frame, int cell)
 {
-    QApplication::processEvents();
-    QImage image = frame.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = ClientDeviceImage(frame);
     const qreal dpr = image.devicePixelRatio();
     image.setDevicePixelRatio(1);
     const CellRect& r = frame.GameBoard().cellRect[cell];
@@ -250,7 +235,7 @@ void TestBackPage::marksChosenBackOnOpen()
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
         QVERIFY(page.IsInitialised());
-        const QImage image = PageImage(page);
+        const QImage image = GrabDevicePixels(page);
         const int chosen = standardBack - kFirstBackPicture;
         for (int k = 0; k < kStandardBackCount; ++k) {
             const PictureView view = Look(page, image, k);
@@ -275,7 +260,7 @@ void TestBackPage::fileBackInUseOnOpen()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        const QImage image = PageImage(page);
+        const QImage image = GrabDevicePixels(page);
         for (int k = 0; k < kStandardBackCount; ++k) {
             const PictureView view = Look(page, image, k);
             QVERIFY(!view.selectedLook);
@@ -289,7 +274,7 @@ void TestBackPage::fileBackInUseOnOpen()
         QCOMPARE(gameSettings.backFromFile, 0);
         QCOMPARE(gameSettings.standardBack, 53);
         QVERIFY(!Checked(page));
-        const QImage after = PageImage(page);
+        const QImage after = GrabDevicePixels(page);
         QVERIFY(Look(page, after, 0).selectedLook);
         QCOMPARE(Look(page, after, 0).frame, kRed & 0xFFFFFF);
         QVERIFY(!Look(page, after, 4).selectedLook);
@@ -305,7 +290,7 @@ void TestBackPage::clickingPictures()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
 
         // The chosen picture: nothing happens.
         ClickAt(sheet, page, PictureCenter(page, 4));
@@ -323,7 +308,7 @@ void TestBackPage::clickingPictures()
         QCOMPARE(standardBackBitmap.Number(), 53);
         QCOMPARE(gameSettings.backFromFile, 0);
         QVERIFY(sheet.ApplyButton()->isEnabled());
-        QImage image = PageImage(page);
+        QImage image = GrabDevicePixels(page);
         PictureView chosen = Look(page, image, 0), left = Look(page, image, 4);
         QVERIFY(chosen.selectedLook);
         QCOMPARE(chosen.frame, kRed & 0xFFFFFF);
@@ -337,7 +322,7 @@ void TestBackPage::clickingPictures()
         QCOMPARE(gameSettings.standardBack, 53);
         ClickAt(sheet, page, QPoint(last.left, last.top));
         QCOMPARE(gameSettings.standardBack, 64);
-        image = PageImage(page);
+        image = GrabDevicePixels(page);
         QVERIFY(Look(page, image, 11).selectedLook);
         QCOMPARE(Look(page, image, 11).frame, kRed & 0xFFFFFF);
         QCOMPARE(Look(page, image, 0).frame, kGrey & 0xFFFFFF);
@@ -361,14 +346,14 @@ void TestBackPage::clickingTheChosenPictureLeavesTheFileBack()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         ClickAt(sheet, page, PictureCenter(page, 5));
         QCOMPARE(gameSettings.backFromFile, 0);
         QCOMPARE(gameSettings.standardBack, 58);
         QCOMPARE(standardBackBitmap.Number(), 58);
         QVERIFY(!Checked(page));
         QCOMPARE(CheckText(page), file);  // the file stays chosen, only not in use
-        const QImage image = PageImage(page);
+        const QImage image = GrabDevicePixels(page);
         QVERIFY(Look(page, image, 5).selectedLook);
         QCOMPARE(Look(page, image, 5).frame, kRed & 0xFFFFFF);
         ClickOk(sheet);
@@ -384,12 +369,12 @@ void TestBackPage::fromFileBoxWithoutFile()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         Click(PageButton(page, IDC_FROM_FILE));
         QVERIFY(!Checked(page));
         QCOMPARE(gameSettings.backFromFile, 0);
         QVERIFY(!sheet.ApplyButton()->isEnabled());
-        const QImage image = PageImage(page);
+        const QImage image = GrabDevicePixels(page);
         QVERIFY(Look(page, image, 2).selectedLook);
         QCOMPARE(Look(page, image, 2).frame, kRed & 0xFFFFFF);
         ClickOk(sheet);
@@ -407,7 +392,7 @@ void TestBackPage::fromFileBoxCannotBeCleared()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         QVERIFY(Checked(page));
         QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0x00FF00, 9, 4)).isEmpty());
         Click(PageButton(page, IDC_FROM_FILE));
@@ -429,7 +414,7 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             title = dialog->windowTitle();
             directory = dialog->directory().absolutePath();
@@ -446,7 +431,7 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
         QCOMPARE(gameSettings.backFromFile, 0);
         QVERIFY(!Checked(page));
         QVERIFY(!sheet.ApplyButton()->isEnabled());
-        QVERIFY(Look(page, PageImage(page), 7).selectedLook);
+        QVERIFY(Look(page, GrabDevicePixels(page), 7).selectedLook);
 
         // Checking the box reads the file afresh.
         QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0xFF0000, 8, 4)).isEmpty());
@@ -455,7 +440,7 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
         QCOMPARE(gameSettings.backFromFile, 1);
         QVERIFY(sheet.ApplyButton()->isEnabled());
         QCOMPARE(backDib->GetWidth(), 8);
-        const QImage image = PageImage(page);
+        const QImage image = GrabDevicePixels(page);
         for (int k = 0; k < kStandardBackCount; ++k)
             QVERIFY(!Look(page, image, k).selectedLook);
         QCOMPARE(Look(page, image, 7).frame, kGrey & 0xFFFFFF);
@@ -480,7 +465,7 @@ void TestBackPage::sameFileIsNotReloaded()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0xFF0000, 9, 4)).isEmpty());
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             offered = dialog->selectedFiles();
@@ -623,7 +608,7 @@ void TestBackPage::fromFileWhenTheFileHasGone()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         QVERIFY(QFile::remove(file));
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             messageShown = box->text() == QStringLiteral("Unable to Load Bitmap File");
@@ -634,7 +619,7 @@ void TestBackPage::fromFileWhenTheFileHasGone()
         QCOMPARE(gameSettings.backFromFile, 0);
         QCOMPARE(gameSettings.standardBack, 62);
         QVERIFY(!sheet.ApplyButton()->isEnabled());
-        const QImage image = PageImage(page);
+        const QImage image = GrabDevicePixels(page);
         QVERIFY(Look(page, image, 9).selectedLook);
         QCOMPARE(Look(page, image, 9).frame, kRed & 0xFFFFFF);
         ClickOk(sheet);
@@ -652,7 +637,7 @@ void TestBackPage::applyShowsTheBackAndCancelRestoresIt()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         ClickAt(sheet, page, PictureCenter(page, 2));
         beforeApply = BoardShowsBack(*frame, 57);  // the board waits for Apply
         ClickApply(sheet);
@@ -680,7 +665,7 @@ void TestBackPage::cancelReloadsTheFileBack()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         WhenModal<QFileDialog>([&](QFileDialog* dialog) { AnswerFileDialog(dialog, other); });
         Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, other.toStdString());
@@ -711,7 +696,7 @@ void TestBackPage::cancelFallsBackWhenTheFileHasGone()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         ClickAt(sheet, page, PictureCenter(page, 0));
         dibBefore = backDib;
         QVERIFY(QFile::remove(file));
@@ -738,7 +723,7 @@ void TestBackPage::invisibleBackNeverMarksModified()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        PageImage(page);
+        GrabDevicePixels(page);
         ClickAt(sheet, page, PictureCenter(page, 6));
         QCOMPARE(gameSettings.standardBack, 59);
         QVERIFY(!sheet.ApplyButton()->isEnabled());

@@ -1,4 +1,5 @@
 // The help window driven through WinHelp: topics by context number, links, history, closing, messages.
+#include "files.h"
 #include "helpviewer.h"
 
 #include <QApplication>
@@ -55,12 +56,6 @@ bool ClickLink(HelpViewer* viewer, const QString& href)
 QToolButton* Button(HelpViewer* viewer, const char* name)
 {
     return viewer->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 QByteArray SmallHelpFile(const QByteArray& firstHeading)

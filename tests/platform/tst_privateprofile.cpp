@@ -5,9 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -15,23 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files.h"
 #include "privateprofile.h"
 
 namespace {
-
-std::string ReadFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const QString& path, const std::string& text)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << text;
-}
 
 QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), qsizetype(s.size())); }
 

@@ -5,14 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "files.h"
 #include "privateprofile.h"
 
 namespace {
@@ -30,20 +29,6 @@ int Mode(const QString& path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-std::string ReadFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const QString& path, const std::string& text)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << text;
 }
 
 // The program's save: load the file, set a key, replace the file.

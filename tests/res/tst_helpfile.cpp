@@ -1,4 +1,5 @@
 // The help file Duvo32.hlp itself: well-formed, its topics, its links, its copy beside the program.
+#include "files.h"
 #include "helpviewer.h"
 #include "resourceids.h"
 
@@ -26,12 +27,6 @@ struct HelpFile {
     int sectionsOutsideBody = 0;
     int duplicateContexts = 0;
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Reads the file as XML, which a well-formed HTML file written the documented way is.
 HelpFile Parse(const QByteArray& content)
@@ -103,7 +98,7 @@ private:
 
 void TestHelpFile::initTestCase()
 {
-    content = ReadAll(kSource);
+    content = QByteArray::fromStdString(ReadFile(kSource));
     QVERIFY2(!content.isEmpty(), qPrintable(kSource));
     help = Parse(content);
 }
@@ -182,7 +177,7 @@ void TestHelpFile::contentsLinksEveryTopic()
 // built Duvo32 looks first.
 void TestHelpFile::copyBesideProgram()
 {
-    QCOMPARE(ReadAll(QStringLiteral(DUVO_HELP_BUILD_COPY)), content);
+    QCOMPARE(QByteArray::fromStdString(ReadFile(QStringLiteral(DUVO_HELP_BUILD_COPY))), content);
 }
 
 QTEST_GUILESS_MAIN(TestHelpFile)
