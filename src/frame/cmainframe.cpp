@@ -1,5 +1,5 @@
-// The main frame: creation, menu, accelerators, toolbar, status bar and the
-// frame's own commands.
+// The main frame: creation, menu, accelerators, toolbar, status bar, the
+// frame's own commands and the paint handler.
 #include "cmainframe.h"
 
 #include <QAction>

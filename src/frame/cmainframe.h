@@ -1,5 +1,6 @@
 // CMainFrame: the one top-level window. It holds the game in progress, its
-// menu, accelerators, toolbar and status bar, and handles every message of the game.
+// menu, accelerators, toolbar, status bar and the board's picture, and
+// handles every message of the game.
 #pragma once
 
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-// The frame's mouse and clock handlers, and the end of a game.
+// The frame's mouse, key and clock handlers, and the end of a game.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>

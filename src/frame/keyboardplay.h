@@ -16,7 +16,6 @@ public:
     int Cell() const;  // cell number of the focused cell
     bool Shown() const { return used; }
     void Use() { used = true; }
-    void Reset() { position = 0; }
 
     // Moves the focus by a key; false when the key is not a move key.
     bool Move(int key);
