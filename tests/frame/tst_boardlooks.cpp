@@ -1,11 +1,13 @@
 // The board on the screen after play: exposes, partial paints and the window colour, at the screen's pixel ratio.
 #include <QRandomGenerator>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "crtrandom.h"
 #include "framefixture.h"
 #include "pictures.h"
+#include "randomdraws.h"
 
 namespace {
 constexpr QRgb kUnpainted = qRgb(255, 0, 255);
@@ -68,6 +70,8 @@ private slots:
     void exposesShowTheBoardAsLastDrawn();
     void faceUpCardAtTheScreenRatio();
     void windowColourShowsAtTheNextFullRedraw();
+    void randomBacksDrawnOnce_data();
+    void randomBacksDrawnOnce();
 };
 
 void TestBoardLooks::exposesShowTheBoardAsLastDrawn_data()
@@ -183,6 +187,63 @@ void TestBoardLooks::windowColourShowsAtTheNextFullRedraw()
     QCOMPARE(PixelAt(after, CellCenter(*frame, faceDown)), red);
     const CellRect& r = game.cellRect[faceUp];
     QCOMPARE(PixelAt(after, QPoint(r.left, r.top)), red);  // the face's rounded corner
+}
+
+void TestBoardLooks::randomBacksDrawnOnce_data()
+{
+    QTest::addColumn<bool>("mixMatched");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("draws");  // -1: one for each face-down card in play
+    QTest::newRow("full redraw, mixed backs") << true << "redraw" << -1;
+    QTest::newRow("full redraw, standard back") << false << "redraw" << 0;
+    QTest::newRow("missed pair turned back, mixed backs") << true << "miss" << 2;
+    QTest::newRow("missed pair turned back, standard back") << false << "miss" << 0;
+    QTest::newRow("card turned up, mixed backs") << true << "turn" << 0;
+    QTest::newRow("pair matched, mixed backs") << true << "match" << 0;
+}
+
+// Each random back drawn takes one number from the game's generator; turning
+// a card up, erasing a pair and painting take none.
+void TestBoardLooks::randomBacksDrawnOnce()
+{
+    QFETCH(bool, mixMatched);
+    QFETCH(QString, step);
+    QFETCH(int, draws);
+    auto frame = MakeFrame([&](GameSettings& s) {
+        s.mixMatched = mixMatched;
+        s.randomShuffle = 0;  // no reshuffle roll after a pair
+    });
+    QVERIFY(frame);
+    Play(*frame);
+    Board& game = frame->GameBoard();
+    int open = -1, partner = -1, other = -1, faceDown = 0;
+    for (auto& [key, cells] : KeyGroups(*frame)) {
+        for (int cell : cells)
+            faceDown += !game.faceUp[cell];
+        const bool holdsOpen = std::any_of(cells.begin(), cells.end(), [&](int c) { return game.faceUp[c] != 0; });
+        if (holdsOpen) {
+            for (int cell : cells)
+                (game.faceUp[cell] ? open : partner) = cell;
+        } else if (other < 0) {
+            other = cells.front();
+        }
+    }
+    QVERIFY(open >= 0 && partner >= 0 && other >= 0);
+    if (draws < 0)
+        draws = faceDown;
+
+    const CrtRandom before = GameRandom();
+    if (step == "redraw") {
+        frame->InvalidateBoard();
+    } else if (step == "turn") {
+        QTest::mousePress(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, other));
+        QCOMPARE(game.faceUp[other], 1);
+    } else {
+        Click(*frame, step == "match" ? partner : other);
+        QCOMPARE(game.matched[open], step == "match" ? 1 : 0);
+    }
+    Screen(*frame);
+    QCOMPARE(DrawsSince(before, GameRandom(), 1000), draws);
 }
 
 QTEST_MAIN(TestBoardLooks)

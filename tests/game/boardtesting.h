@@ -12,6 +12,7 @@
 #include "board.h"
 #include "crtrandom.h"
 #include "keygroups.h"
+#include "randomdraws.h"
 
 struct ViewCall {
     enum Kind { Draw, Erase, Beep, Sound, Clock };
@@ -134,22 +135,4 @@ inline uint32_t SeedWhere(const std::function<bool(CrtRandom&)>& wanted)
         if (wanted(r))
             return seed;
     }
-}
-
-// How many numbers were drawn from `before` to reach `now` (-1: more than `limit`).
-inline int DrawsSince(CrtRandom before, const CrtRandom& now, int limit = 100000)
-{
-    const auto next = [](CrtRandom r) {
-        std::vector<int> values;
-        for (int i = 0; i < 4; ++i)
-            values.push_back(r.Rand());
-        return values;
-    };
-    const std::vector<int> target = next(now);
-    for (int draws = 0; draws <= limit; ++draws) {
-        if (next(before) == target)
-            return draws;
-        before.Rand();
-    }
-    return -1;
 }
