@@ -1,8 +1,8 @@
 // The board on the screen after play: exposes, partial paints and the window colour, at the screen's pixel ratio.
 #include <QRandomGenerator>
-#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "crtrandom.h"
 #include "framefixture.h"
@@ -242,7 +242,7 @@ void TestBoardLooks::randomBacksDrawnOnce()
         Click(*frame, step == "match" ? partner : other);
         QCOMPARE(game.matched[open], step == "match" ? 1 : 0);
     }
-    Screen(*frame);
+    GrabDevicePixels(*frame->Client());
     QCOMPARE(DrawsSince(before, GameRandom(), 1000), draws);
 }
 
