@@ -5,6 +5,11 @@
 #include <QString>
 
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <span>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -19,9 +24,99 @@ const std::string kSoundFileKeys[kSoundEventCount] = {"Start", "Win", "Lose", "C
 const std::string kSoundEnableKeys[kSoundEventCount] = {"Start Enable", "Win Enable", "Lose Enable",
                                                         "Cheat Enable", "High Score Enable"};
 
+// What a stored integer may hold. A value below `min` or above `max` takes the
+// default; a value between them becomes the nearest `offered` one, if any are given.
+struct Allowed {
+    int32_t min = std::numeric_limits<int32_t>::min();
+    int32_t max = std::numeric_limits<int32_t>::max();
+    std::span<const int32_t> offered{};
+};
+
+// An integer key: its default, what it may hold, and the field it fills.
+struct IntKey {
+    int32_t defaultValue;
+    Allowed allowed;
+    std::function<int32_t(const GameSettings&)> get;
+    std::function<void(GameSettings&, int32_t)> set;
+};
+
+// A text key: its default and the field it fills.
+struct StringKey {
+    std::string defaultValue;
+    std::function<std::string(const GameSettings&)> get;
+    std::function<void(GameSettings&, std::string)> set;
+};
+
+// One stored key.
+struct SettingRow {
+    std::string section;
+    std::string key;
+    std::variant<IntKey, StringKey> value;
+};
+
+IntKey Int(int32_t GameSettings::*field, int32_t defaultValue, Allowed allowed = {})
+{
+    return {defaultValue, allowed, [field](const GameSettings& s) { return s.*field; },
+            [field](GameSettings& s, int32_t v) { s.*field = v; }};
+}
+
+StringKey Text(std::string GameSettings::*field)
+{
+    return {std::string(), [field](const GameSettings& s) { return s.*field; },
+            [field](GameSettings& s, std::string v) { s.*field = std::move(v); }};
+}
+
+std::string PlayerKey(int row) { return "Player " + std::to_string(row); }
+std::string ScoreKey(int row) { return "Score " + std::to_string(row); }
+
+// Every stored key, in the order of a new file. The sound and Hall of Fame rows
+// are made from their counts.
+const std::vector<SettingRow>& SettingsTable()
+{
+    static const std::vector<SettingRow> table = [] {
+        using G = GameSettings;
+        std::vector<SettingRow> rows = {
+            // A count the board cannot deal becomes the nearest one it can.
+            {kDeck, "Cards", Int(&G::cardCount, 50, {.offered = kOfferedCardCounts})},
+            {kDeck, "Standard Back", Int(&G::standardBack, kFirstStandardBack, {.min = kFirstStandardBack, .max = kLastStandardBack})},
+            {kDeck, "Back From File", Int(&G::backFromFile, 0)},
+            {kDeck, "Window Color", Int(&G::windowColor, kDefaultWindowColor)},
+            {kDeck, "Back File", Text(&G::backFile)},
+            {kStandardOptions, "Game type", Int(&G::gameType, MatchColorAndValue, {.min = MatchColorAndValue, .max = MatchSuit})},
+            {kStandardOptions, "Cheat Enable", Int(&G::cheatEnabled, 1)},
+            {kStandardOptions, "Timer", Int(&G::timerEnabled, 0)},
+            {kStandardOptions, "Timer Beep", Int(&G::timerBeep, 0)},
+            {kExtendedOptions, "Invisible Back", Int(&G::invisibleBack, 0)},
+            {kExtendedOptions, "Mix Matched", Int(&G::mixMatched, 0)},
+            {kExtendedOptions, "Random Shuffle", Int(&G::randomShuffle, 0)},
+            {kExtendedOptions, "Warn On Shuffle", Int(&G::warnOnShuffle, 0)},
+            // The odds are a divisor: 0 or below has no nearest meaning and takes the default.
+            {kExtendedOptions, "Odds", Int(&G::shuffleOdds, 10, {.min = 1, .offered = kOfferedShuffleOdds})},
+        };
+        for (int e = 0; e < kSoundEventCount; ++e) {
+            rows.push_back({kSounds, kSoundFileKeys[e],
+                            StringKey{std::string(), [e](const G& s) { return s.soundFile[e]; },
+                                      [e](G& s, std::string v) { s.soundFile[e] = std::move(v); }}});
+            rows.push_back({kSounds, kSoundEnableKeys[e],
+                            IntKey{0, {}, [e](const G& s) { return s.soundEnabled[e]; },
+                                   [e](G& s, int32_t v) { s.soundEnabled[e] = v; }}});
+        }
+        for (int row = 1; row <= kHallOfFameRows; ++row) {
+            const int k = row - 1;
+            rows.push_back({kHallOfFame, PlayerKey(row),
+                            StringKey{kAnonymous, [k](const G& s) { return s.hallOfFame[k].name; },
+                                      [k](G& s, std::string v) { s.hallOfFame[k].name = std::move(v); }}});
+            rows.push_back({kHallOfFame, ScoreKey(row),
+                            IntKey{0, {}, [k](const G& s) { return s.hallOfFame[k].score; },
+                                   [k](G& s, int32_t v) { s.hallOfFame[k].score = v; }}});
+        }
+        return rows;
+    }();
+    return table;
+}
+
 // The offered value nearest to `value`; of two equally near, the smaller.
-template <size_t N>
-int32_t Nearest(const int32_t (&offered)[N], int32_t value)
+int32_t Nearest(std::span<const int32_t> offered, int32_t value)
 {
     int32_t best = offered[0];
     for (int32_t candidate : offered) {
@@ -31,85 +126,40 @@ int32_t Nearest(const int32_t (&offered)[N], int32_t value)
     return best;
 }
 
-std::string PlayerKey(int row) { return "Player " + std::to_string(row); }
-std::string ScoreKey(int row) { return "Score " + std::to_string(row); }
+int32_t Corrected(int32_t value, const IntKey& key)
+{
+    if (value < key.allowed.min || value > key.allowed.max)
+        return key.defaultValue;
+    return key.allowed.offered.empty() ? value : Nearest(key.allowed.offered, value);
+}
 
 }  // namespace
 
 void ReadSettings(const PrivateProfile& profile, GameSettings& settings, int screenWidth)
 {
-    const GameSettings defaults;
-    GameSettings& s = settings;
-
-    // A count the board cannot deal becomes the nearest one it can.
-    s.cardCount = Nearest(kOfferedCardCounts, profile.GetInt(kDeck, "Cards", defaults.cardCount));
-    if (screenWidth < kWideScreen && s.cardCount > kNarrowMaxCards)
-        s.cardCount = kNarrowMaxCards;
-    s.standardBack = profile.GetInt(kDeck, "Standard Back", defaults.standardBack);
-    if (s.standardBack < kFirstStandardBack || s.standardBack > kLastStandardBack)
-        s.standardBack = defaults.standardBack;
-    s.backFromFile = profile.GetInt(kDeck, "Back From File", defaults.backFromFile);
-    s.windowColor = profile.GetInt(kDeck, "Window Color", defaults.windowColor);
-    s.backFile = profile.GetString(kDeck, "Back File", defaults.backFile);
-
-    s.gameType = profile.GetInt(kStandardOptions, "Game type", defaults.gameType);
-    if (s.gameType < MatchColorAndValue || s.gameType > MatchSuit)
-        s.gameType = defaults.gameType;
-    s.cheatEnabled = profile.GetInt(kStandardOptions, "Cheat Enable", defaults.cheatEnabled);
-    s.timerEnabled = profile.GetInt(kStandardOptions, "Timer", defaults.timerEnabled);
-    s.timerBeep = profile.GetInt(kStandardOptions, "Timer Beep", defaults.timerBeep);
-
-    s.invisibleBack = profile.GetInt(kExtendedOptions, "Invisible Back", defaults.invisibleBack);
-    s.mixMatched = profile.GetInt(kExtendedOptions, "Mix Matched", defaults.mixMatched);
-    s.randomShuffle = profile.GetInt(kExtendedOptions, "Random Shuffle", defaults.randomShuffle);
-    s.warnOnShuffle = profile.GetInt(kExtendedOptions, "Warn On Shuffle", defaults.warnOnShuffle);
-    // The odds are a divisor: a value of 0 or below has no nearest meaning and
-    // takes the default; other values become the nearest offered odds.
-    s.shuffleOdds = profile.GetInt(kExtendedOptions, "Odds", defaults.shuffleOdds);
-    s.shuffleOdds = s.shuffleOdds <= 0 ? defaults.shuffleOdds : Nearest(kOfferedShuffleOdds, s.shuffleOdds);
-
-    for (int e = 0; e < kSoundEventCount; ++e) {
-        s.soundFile[e] = profile.GetString(kSounds, kSoundFileKeys[e], defaults.soundFile[e]);
-        s.soundEnabled[e] = profile.GetInt(kSounds, kSoundEnableKeys[e], defaults.soundEnabled[e]);
+    for (const SettingRow& row : SettingsTable()) {
+        if (const auto* key = std::get_if<IntKey>(&row.value))
+            key->set(settings, Corrected(profile.GetInt(row.section, row.key, key->defaultValue), *key));
+        else if (const auto* text = std::get_if<StringKey>(&row.value))
+            text->set(settings, profile.GetString(row.section, row.key, text->defaultValue));
     }
 
-    // A row without a positive score is an empty row: its stored name is not read.
-    for (int row = 1; row <= kHallOfFameRows; ++row) {
-        HallOfFameEntry& entry = s.hallOfFame[row - 1];
-        entry.score = profile.GetInt(kHallOfFame, ScoreKey(row), 0);
-        entry.name = entry.score >= 1 ? profile.GetString(kHallOfFame, PlayerKey(row), kAnonymous)
-                                      : std::string(kAnonymous);
-    }
+    // Rules between keys: the narrow board holds at most 32 cards, and a row
+    // without a positive score is an empty row whatever name is stored for it.
+    if (screenWidth < kWideScreen && settings.cardCount > kNarrowMaxCards)
+        settings.cardCount = kNarrowMaxCards;
+    for (HallOfFameEntry& entry : settings.hallOfFame)
+        if (entry.score < 1)
+            entry.name = kAnonymous;
 }
 
 void WriteSettings(PrivateProfile& profile, const GameSettings& settings)
 {
-    const GameSettings& s = settings;
-    profile.WriteInt(kDeck, "Cards", s.cardCount);
-    profile.WriteInt(kDeck, "Standard Back", s.standardBack);
-    profile.WriteInt(kDeck, "Back From File", s.backFromFile);
-    profile.WriteInt(kDeck, "Window Color", s.windowColor);
-    profile.WriteString(kDeck, "Back File", s.backFile);
-
-    profile.WriteInt(kStandardOptions, "Game type", s.gameType);
-    profile.WriteInt(kStandardOptions, "Cheat Enable", s.cheatEnabled);
-    profile.WriteInt(kStandardOptions, "Timer", s.timerEnabled);
-    profile.WriteInt(kStandardOptions, "Timer Beep", s.timerBeep);
-
-    profile.WriteInt(kExtendedOptions, "Invisible Back", s.invisibleBack);
-    profile.WriteInt(kExtendedOptions, "Mix Matched", s.mixMatched);
-    profile.WriteInt(kExtendedOptions, "Random Shuffle", s.randomShuffle);
-    profile.WriteInt(kExtendedOptions, "Warn On Shuffle", s.warnOnShuffle);
-    profile.WriteInt(kExtendedOptions, "Odds", s.shuffleOdds);
-
-    for (int e = 0; e < kSoundEventCount; ++e) {
-        profile.WriteString(kSounds, kSoundFileKeys[e], s.soundFile[e]);
-        profile.WriteInt(kSounds, kSoundEnableKeys[e], s.soundEnabled[e]);
-    }
-
-    for (int row = 1; row <= kHallOfFameRows; ++row) {
-        profile.WriteString(kHallOfFame, PlayerKey(row), s.hallOfFame[row - 1].name);
-        profile.WriteInt(kHallOfFame, ScoreKey(row), s.hallOfFame[row - 1].score);
+    for (const SettingRow& row : SettingsTable()) {
+        if (const auto* key = std::get_if<IntKey>(&row.value))
+            profile.WriteInt(row.section, row.key, key->get(settings));
+        else if (const auto* text = std::get_if<StringKey>(&row.value))
+            profile.WriteString(row.section, row.key, text->get(settings));
     }
 }
 

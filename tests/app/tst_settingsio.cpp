@@ -123,6 +123,8 @@ void TestSettingsIo::noFileGivesDefaults()
 {
     const GameSettings settings = Load(m_path, 1024);
     QCOMPARE(Bytes(AsText(settings)), Bytes(kDefaultFile));
+    // The record a run holds before its settings load has the same defaults.
+    QCOMPARE(Bytes(AsText(GameSettings{})), Bytes(kDefaultFile));
     QCOMPARE(settings.cardCount, 50);
     QCOMPARE(settings.cheatEnabled, 1);
     QCOMPARE(settings.shuffleOdds, 10);
