@@ -29,7 +29,6 @@ public:
 
     // The main window's rectangle for a screen of that width.
     static QRect MainWindowRect(int screenWidth);
-    const std::string& ProfileName() const { return profileName; }
 
     QPointer<CMainFrame> m_pMainFrame;
 
