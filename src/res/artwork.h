@@ -7,6 +7,9 @@
 
 namespace artwork {
 
+// The black of the toolbar pictures' strokes on a light bar.
+inline const QColor kToolbarBlack(0x10, 0x10, 0x10);
+
 // Suits in CardId order: 0 clubs, 1 spades, 2 diamonds, 3 hearts.
 // The shape fills the box -1..1 in both directions, centred on the origin.
 const QPainterPath& SuitPath(int suit);
@@ -20,7 +23,7 @@ void PaintCardOutline(QPainter& p);
 
 void PaintCardFace(QPainter& p, int cardIndex);   // cardIndex 0..51: rank = index / 4, suit = index % 4
 void PaintCardBack(QPainter& p, int backIndex);   // backIndex 0..11 for pictures 53..64
-void PaintToolbarPicture(QPainter& p, int index); // on 0,0 .. 16,15
+void PaintToolbarPicture(QPainter& p, int index, const QColor& ink); // on 0,0 .. 16,15; ink: strokes on the window
 void PaintPointingHand(QPainter& p);              // on 0,0 .. 32,32
 
 }  // namespace artwork

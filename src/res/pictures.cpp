@@ -68,20 +68,26 @@ QPixmap ResourcePicture(int number, qreal dpr)
     return pixmap;
 }
 
-QImage RenderToolbarPicture(int index, qreal dpr)
+QColor ToolbarInk(const QPalette& palette)
+{
+    return palette.color(QPalette::Button).lightness() < 128 ? palette.color(QPalette::ButtonText)
+                                                         : artwork::kToolbarBlack;
+}
+
+QImage RenderToolbarPicture(int index, qreal dpr, const QColor& ink)
 {
     if (index < 0 || index >= kToolbarPictureCount || dpr <= 0)
         return {};
     QImage image = BlankImage(kToolbarPictureWidth, kToolbarPictureHeight, dpr);
     QPainter painter(&image);
     Prepare(painter);
-    artwork::PaintToolbarPicture(painter, index);
+    artwork::PaintToolbarPicture(painter, index, ink);
     painter.end();
     return image;
 }
 
-QPixmap ToolbarPicture(int index, qreal dpr)
+QPixmap ToolbarPicture(int index, qreal dpr, const QColor& ink)
 {
-    const QImage image = RenderToolbarPicture(index, dpr);
+    const QImage image = RenderToolbarPicture(index, dpr, ink);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 
 inline constexpr int kCardPictureWidth = 71, kCardPictureHeight = 96;
@@ -17,8 +18,12 @@ QPixmap ResourcePicture(int number, qreal dpr);
 QImage RenderResourcePicture(int number, qreal dpr);
 
 // Toolbar button picture `index` (0 .. kToolbarPictureCount - 1, the strip order), 16 x 15 logical pixels.
-QPixmap ToolbarPicture(int index, qreal dpr);
-QImage RenderToolbarPicture(int index, qreal dpr);
+// Its strokes that sit on the window are drawn in `ink`; the rest keeps its own colours.
+QPixmap ToolbarPicture(int index, qreal dpr, const QColor& ink);
+QImage RenderToolbarPicture(int index, qreal dpr, const QColor& ink);
+// The ink for pictures shown on buttons of `palette`: black, or the button text's colour when the
+// button face is dark.
+QColor ToolbarInk(const QPalette& palette);
 
 // Cursor 261: a white pointing hand with a black outline, 32 x 32 logical, hot spot (0, 0).
 QCursor PointingHandCursor();

@@ -10,7 +10,9 @@
 namespace artwork {
 namespace {
 
-const QColor kOutline(0x10, 0x10, 0x10);
+// Strokes over a picture's own light fills (the clock's hands, the card's edge) stay this black;
+// strokes that sit on the window take the ink the caller gives, so they show on a dark bar too.
+const QColor kOutline = kToolbarBlack;
 const QColor kCrossRed(0xe0, 0x10, 0x10);
 
 // New game: a card with a red and blue chequered back.
@@ -29,23 +31,23 @@ void NewGame(QPainter& p)
     p.drawRoundedRect(card, 1, 1);
 }
 
-void Play(QPainter& p)
+void Play(QPainter& p, const QColor& ink)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(kOutline);
+    p.setBrush(ink);
     p.drawPolygon(QPolygonF({QPointF(5, 2.5), QPointF(12.5, 7.5), QPointF(5, 12.5)}));
 }
 
-void Pause(QPainter& p)
+void Pause(QPainter& p, const QColor& ink)
 {
-    p.fillRect(QRectF(4, 3, 3, 9), kOutline);
-    p.fillRect(QRectF(9, 3, 3, 9), kOutline);
+    p.fillRect(QRectF(4, 3, 3, 9), ink);
+    p.fillRect(QRectF(9, 3, 3, 9), ink);
 }
 
 // Game options: a dark blue card case with a handle.
-void CardCase(QPainter& p)
+void CardCase(QPainter& p, const QColor& ink)
 {
-    p.setPen(QPen(QColor(0x10, 0x18, 0x40), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(5.5, 1.2, 5, 4), 1.5, 1.5);
     QLinearGradient g(0, 4, 0, 14);
@@ -90,13 +92,13 @@ void ClockFace(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
-void Speaker(QPainter& p)
+void Speaker(QPainter& p, const QColor& ink)
 {
-    p.setPen(QPen(kOutline, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(ink, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(QColor(0x50, 0x50, 0x58));
     p.drawPolygon(QPolygonF({QPointF(1.5, 5.5), QPointF(4, 5.5), QPointF(8, 2), QPointF(8, 13), QPointF(4, 9.5),
                              QPointF(1.5, 9.5)}));
-    p.setPen(QPen(kOutline, 1, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(6, 4.5, 5, 6), -50 * 16, 100 * 16);
     p.drawArc(QRectF(5.5, 2.5, 8, 10), -50 * 16, 100 * 16);
@@ -126,39 +128,39 @@ void QuestionMark(QPainter& p)
 }
 
 // About: a circled C.
-void CircledC(QPainter& p)
+void CircledC(QPainter& p, const QColor& ink)
 {
-    p.setPen(QPen(kOutline, 1));
+    p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(7.5, 7.5), 6, 6);
-    p.setPen(QPen(kOutline, 1.4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(QRectF(4.5, 4.5, 6, 6), 40 * 16, 280 * 16);
 }
 
-void BlackX(QPainter& p)
+void BlackX(QPainter& p, const QColor& ink)
 {
-    p.setPen(QPen(kOutline, 2.2, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(QPointF(4, 3.5), QPointF(12, 11.5));
     p.drawLine(QPointF(12, 3.5), QPointF(4, 11.5));
 }
 
 }  // namespace
 
-void PaintToolbarPicture(QPainter& p, int index)
+void PaintToolbarPicture(QPainter& p, int index, const QColor& ink)
 {
     switch (index) {
     case 0: NewGame(p); break;
-    case 1: Play(p); break;
-    case 2: Pause(p); break;
-    case 3: CardCase(p); break;
+    case 1: Play(p, ink); break;
+    case 2: Pause(p, ink); break;
+    case 3: CardCase(p, ink); break;
     case 4: WindowColour(p); break;
     case 5: ClockFace(p); break;
     case 6: ClockFace(p); CrossedOut(p); break;
-    case 7: Speaker(p); break;
-    case 8: Speaker(p); CrossedOut(p); break;
+    case 7: Speaker(p, ink); break;
+    case 8: Speaker(p, ink); CrossedOut(p); break;
     case 9: QuestionMark(p); break;
-    case 10: CircledC(p); break;
-    case 11: BlackX(p); break;
+    case 10: CircledC(p, ink); break;
+    case 11: BlackX(p, ink); break;
     default: break;
     }
 }

@@ -98,7 +98,7 @@ void TestPictures::numbersOutsideTheSetGiveNothing()
     QVERIFY(ResourcePicture(0, 1).isNull());
     QVERIFY(ResourcePicture(77, 1).isNull());
     QVERIFY(RenderResourcePicture(-1, 2).isNull());
-    QVERIFY(ToolbarPicture(kToolbarPictureCount, 1).isNull());
+    QVERIFY(ToolbarPicture(kToolbarPictureCount, 1, Qt::black).isNull());
 }
 
 void TestPictures::facesAreWhiteInsideABlackOutline_data()
@@ -330,10 +330,10 @@ void TestPictures::toolbarPictures()
 {
     QList<QImage> pictures;
     for (int i = 0; i < kToolbarPictureCount; ++i) {
-        const QPixmap pixmap = ToolbarPicture(i, 2);
+        const QPixmap pixmap = ToolbarPicture(i, 2, Qt::black);
         QCOMPARE(pixmap.size(), QSize(32, 30));
         QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(kToolbarPictureWidth, kToolbarPictureHeight));
-        pictures << RenderToolbarPicture(i, 1);
+        pictures << RenderToolbarPicture(i, 1, Qt::black);
     }
     for (int i = 0; i < pictures.size(); ++i)
         for (int j = i + 1; j < pictures.size(); ++j)

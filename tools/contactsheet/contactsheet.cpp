@@ -17,7 +17,7 @@ QImage Sheet(qreal dpr)
 {
     const int cardRows = (kLastCardPicture + kColumns - 1) / kColumns;
     const int width = kMargin * 2 + kColumns * kCellWidth;
-    const int height = kMargin * 2 + cardRows * kCellHeight + 280;
+    const int height = kMargin * 2 + cardRows * kCellHeight + 380;
     QImage sheet(qRound(width * dpr), qRound(height * dpr), QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(dpr);
     sheet.fill(QColor(0x80, 0x80, 0x80));  // the default window colour
@@ -38,16 +38,25 @@ QImage Sheet(qreal dpr)
     int y = kMargin + cardRows * kCellHeight + 4;
     p.drawText(QPointF(kMargin, y + 10), "Toolbar 128");
     y += 16;
-    // The toolbar pictures on a light button face, at their size and magnified four times.
-    for (int i = 0; i < kToolbarPictureCount; ++i) {
-        const QRectF button(kMargin + i * 28, y, 24, 22);
-        p.fillRect(button, QColor(0xe8, 0xe8, 0xe8));
-        p.drawImage(QPointF(button.left() + 4, button.top() + 3.5), RenderToolbarPicture(i, dpr));
-        const QRectF big(kMargin + i * 72, y + 28, 68, 64);
-        p.fillRect(big, QColor(0xe8, 0xe8, 0xe8));
-        p.drawImage(QRectF(big.left() + 2, big.top() + 2, 64, 60), RenderToolbarPicture(i, dpr));
+    // The toolbar pictures on a light and on a dark button face, at their size and magnified four times.
+    struct Face {
+        QColor button, text;
+    };
+    for (const Face& face : {Face{QColor(0xe8, 0xe8, 0xe8), Qt::black}, Face{QColor(0x3c, 0x3c, 0x40), QColor(0xe6, 0xe6, 0xe6)}}) {
+        QPalette palette;
+        palette.setColor(QPalette::Button, face.button);
+        palette.setColor(QPalette::ButtonText, face.text);
+        const QColor ink = ToolbarInk(palette);
+        for (int i = 0; i < kToolbarPictureCount; ++i) {
+            const QRectF button(kMargin + i * 28, y, 24, 22);
+            p.fillRect(button, face.button);
+            p.drawImage(QPointF(button.left() + 4, button.top() + 3.5), RenderToolbarPicture(i, dpr, ink));
+            const QRectF big(kMargin + i * 72, y + 28, 68, 64);
+            p.fillRect(big, face.button);
+            p.drawImage(QRectF(big.left() + 2, big.top() + 2, 64, 60), RenderToolbarPicture(i, dpr, ink));
+        }
+        y += 28 + 72;
     }
-    y += 28 + 72;
     p.drawText(QPointF(kMargin, y + 10), "Cursor 261 (hot spot marked)   Icon 128 at 16, 24, 32, 48, 64, 128");
     y += 16;
     p.drawImage(QPointF(kMargin, y), RenderPointingHand(dpr));
