@@ -52,52 +52,35 @@ void PaintPointingHand(QPainter& p)
 
 namespace {
 
-// Large sizes: a real card back tilted behind a real face, with soft shadows.
-void PaintLargeIcon(QPainter& p, int size)
+// One design at every size: a card back tilted behind a face card showing a large heart. Only the
+// edge widths follow the size, so that the two cards stay apart down to 16 pixels.
+void PaintIcon(QPainter& p, int size)
 {
     p.scale(size / 128.0, size / 128.0);
+    const qreal pixel = 128.0 / size;  // one device pixel in the design's units
     struct Placed {
         QPointF centre;
         qreal angle;
         bool face;
     };
-    for (const Placed& c : {Placed{{44, 62}, -13, false}, Placed{{82, 66}, 11, true}}) {
+    for (const Placed& c : {Placed{{46, 60}, -13, false}, Placed{{80, 67}, 11, true}}) {
         p.save();
         p.translate(c.centre);
         p.rotate(c.angle);
-        p.scale(0.98, 0.98);
         p.translate(-35.5, -48);
         p.fillPath(artwork::CardShape().translated(2, 2.5), QColor(0, 0, 0, 70));
-        if (c.face)
-            artwork::PaintCardFace(p, 1);  // ace of spades
-        else
+        if (c.face) {
+            p.fillPath(artwork::CardShape(), QColor(255, 255, 255));
+            p.fillPath(QTransform::fromTranslate(35.5, 49).scale(23, 24.5).map(artwork::SuitPath(3)),
+                       artwork::SuitColor(3));
+        } else {
             artwork::PaintCardBack(p, 0);
-        // An edge of at least a device pixel and a half, so the two cards stay apart when scaled down.
-        p.setPen(QPen(QColor(0, 0, 0), std::max(1.0, 1.5 * 128.0 / size)));
+        }
+        p.setPen(QPen(QColor(0, 0, 0), std::max(1.5, 1.2 * pixel)));
         p.setBrush(Qt::NoBrush);
         p.drawPath(artwork::CardShape());
         p.restore();
     }
-}
-
-// Small sizes: the same pair as plain shapes on whole pixels, so it reads down to 16 pixels.
-void PaintSmallIcon(QPainter& p, int size)
-{
-    p.scale(size / 16.0, size / 16.0);
-    // The back: blue with a red centre panel.
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.setBrush(QColor(0x24, 0x48, 0xc8));
-    p.drawRect(QRectF(0.5, 0.5, 9, 12));
-    p.fillRect(QRectF(2, 2, 6, 9), QColor(0xd8, 0x20, 0x28));
-    p.fillRect(QRectF(3, 3, 4, 7), QColor(0x24, 0x48, 0xc8));
-    // The face: white with a large red heart.
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRect(QRectF(5.5, 2.5, 10, 13));
-    p.save();
-    p.translate(10.5, 9);
-    p.scale(3.6, 3.6);
-    p.fillPath(artwork::SuitPath(3), artwork::SuitColor(3));
-    p.restore();
 }
 
 }  // namespace
@@ -128,10 +111,7 @@ QImage RenderAppIcon(int size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (size < 64)
-        PaintSmallIcon(painter, size);
-    else
-        PaintLargeIcon(painter, size);
+    PaintIcon(painter, size);
     painter.end();
     return image;
 }

@@ -1,5 +1,6 @@
 // Tests of the drawn pictures: sizes at every pixel ratio, faces, backs and their negatives, cursor, icon.
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 
 #include "artwork.h"
@@ -383,6 +384,23 @@ void TestPictures::iconComesInEverySize()
             }
         QVERIFY(white > size * size / 10);
         QVERIFY(coloured > size * size / 10);
+    }
+    // One design at every size (the About box shows it at 32 pixels at 1x and at 64 at 2x): seen
+    // as a grid of 8 x 8 patches, each size looks like the largest one. Two designs, a plain one
+    // for small sizes, differ by 50 or more.
+    const auto patches = [](const QImage& icon) {
+        QImage laid(icon.size(), QImage::Format_RGB32);
+        laid.fill(QColor(128, 128, 128));
+        QPainter painter(&laid);
+        painter.drawImage(0, 0, icon);
+        painter.end();
+        return laid.scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage largest = patches(RenderAppIcon(256));
+    // From 24 pixels up (16 pixels is mostly the cards' edges, which must stay a pixel wide).
+    for (int size : {24, 32, 48, 64, 128}) {
+        const double difference = MeanDifference(patches(RenderAppIcon(size)), largest);
+        QVERIFY2(difference < 30, qPrintable(QString("%1 pixels: %2").arg(size).arg(difference)));
     }
 }
 
