@@ -50,7 +50,8 @@ CBackDlg::CBackDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_BACK_PA
 {
     picturesRatio = devicePixelRatioF();
     for (int k = 0; k < kStandardBackCount; ++k)
-        Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(kFirstBackPicture + k, picturesRatio));
+        Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(kFirstBackPicture + k, picturesRatio),
+                              kCardCornerRadius);
     if (QAbstractButton* select = Template().Button(IDC_SELECT_FILE))
         connect(select, &QAbstractButton::clicked, this, [this] { OnSelectFile(); });
     if (QAbstractButton* fromFile = Template().Button(IDC_FROM_FILE))
@@ -113,14 +114,17 @@ void CBackDlg::paintEvent(QPaintEvent*)
         if (!f)
             continue;
         // The two-pixel ring just outside the picture: the outline of its
-        // rectangle grown by two pixels on every side.
+        // rectangle grown by two pixels on every side. The unmarking grey is the
+        // face colour of the original's dialogs: it paints the mark over in the
+        // colour of the page, whatever the palette.
+        const QColor color = f->color == kUnmarkColor ? palette().color(backgroundRole()) : f->color;
         const PageRect& r = f->rect;
         const int width = r.right - r.left;
         const int height = r.bottom - r.top;
-        painter.fillRect(r.left - kFrameWidth, r.top - kFrameWidth, width + 2 * kFrameWidth, kFrameWidth, f->color);
-        painter.fillRect(r.left - kFrameWidth, r.bottom, width + 2 * kFrameWidth, kFrameWidth, f->color);
-        painter.fillRect(r.left - kFrameWidth, r.top, kFrameWidth, height, f->color);
-        painter.fillRect(r.right, r.top, kFrameWidth, height, f->color);
+        painter.fillRect(r.left - kFrameWidth, r.top - kFrameWidth, width + 2 * kFrameWidth, kFrameWidth, color);
+        painter.fillRect(r.left - kFrameWidth, r.bottom, width + 2 * kFrameWidth, kFrameWidth, color);
+        painter.fillRect(r.left - kFrameWidth, r.top, kFrameWidth, height, color);
+        painter.fillRect(r.right, r.top, kFrameWidth, height, color);
     }
 }
 
@@ -131,7 +135,7 @@ void CBackDlg::OnPaint()
         picturesRatio = devicePixelRatioF();
         for (int k = 0; k < kStandardBackCount; ++k) {
             const int number = (showsSelectedLook[k] ? kFirstSelectedBackPicture : kFirstBackPicture) + k;
-            Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(number, picturesRatio));
+            Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(number, picturesRatio), kCardCornerRadius);
         }
     }
 
@@ -295,7 +299,7 @@ void CBackDlg::ShowPicture(int index, bool selectedLook)
         return;
     showsSelectedLook[index] = selectedLook;
     const int number = (selectedLook ? kFirstSelectedBackPicture : kFirstBackPicture) + index;
-    Template().SetPicture(IDC_FIRST_BACK_PICTURE + index, ResourcePicture(number, picturesRatio));
+    Template().SetPicture(IDC_FIRST_BACK_PICTURE + index, ResourcePicture(number, picturesRatio), kCardCornerRadius);
 }
 
 void CBackDlg::Mark(int index, const PageRect& rect)

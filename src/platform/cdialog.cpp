@@ -38,6 +38,14 @@ int CDialog::DoModal()
 
 bool CDialog::OnInitDialog() { return true; }
 
+void CDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The focused control shows its focus mark from the start, not only after a key (showing a
+    // window clears the mark's flag, so it is set here).
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 bool CDialog::OnCommand(int id)
 {
     if (id == IDOK) {

@@ -31,6 +31,7 @@ protected:
     virtual void OnOK();      // EndDialog(IDOK)
     virtual void OnCancel();  // EndDialog(IDCANCEL); also Escape and the close box
     void EndDialog(int result);
+    void showEvent(QShowEvent* event) override;
 
 private:
     const DialogTemplateData data;

@@ -4,6 +4,7 @@
 #include "messagebox.h"
 
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -57,6 +58,9 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* owner, int first
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
                                        | QDialogButtonBox::Apply | QDialogButtonBox::Help,
                                    this);
+    // Plain text buttons, as on every other dialog, whatever icons the style would give them.
+    for (QAbstractButton* button : buttons->buttons())
+        button->setIcon(QIcon());
     ApplyButton()->setEnabled(false);
     HelpButton()->hide();
     auto* layout = new QVBoxLayout(this);
@@ -109,6 +113,14 @@ int CPropertySheet::DoModal()
     pages[first]->Activate();
     OkButton()->setDefault(true);
     return exec();
+}
+
+void CPropertySheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The focused control shows its focus mark from the start, not only after a key (showing a
+    // window clears the mark's flag, so it is set here).
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 int CPropertySheet::ActiveIndex() const { return tabs->currentIndex(); }

@@ -88,6 +88,9 @@ public:
     void accept() override;  // OK
     void reject() override;  // Cancel, Escape, close box
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     friend class CPropertyPage;
     bool ApplyPages();

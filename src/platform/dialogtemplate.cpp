@@ -11,9 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -120,11 +123,76 @@ protected:
     }
 };
 
+// The scroll bar of a list box: two arrow buttons, one above the other, each half the bar's
+// height, so that it reads as the scroll bar of a list even when the list is one line tall.
+class ArrowScrollBar : public QScrollBar {
+public:
+    ArrowScrollBar() : QScrollBar(Qt::Vertical) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // The bar's face with a line between the two arrows; an arrow that can go no further is
+        // drawn greyed, as is every arrow of a disabled list.
+        QPainter p(this);
+        const QPalette& colours = palette();
+        p.fillRect(rect(), colours.color(QPalette::Button));
+        p.fillRect(QRect(0, 0, 1, height()), colours.color(QPalette::Mid));
+        p.fillRect(QRect(1, height() / 2, width() - 1, 1), colours.color(QPalette::Mid));
+        for (int half = 0; half < 2; ++half) {
+            const QRect area = Half(half).adjusted(1, 0, 0, 0);
+            if (pressed == half)
+                p.fillRect(area, colours.color(QPalette::Mid));
+            const bool atEnd = half == 0 ? value() == minimum() : value() == maximum();
+            const QColor ink = colours.color(isEnabled() && !atEnd ? QPalette::Active : QPalette::Disabled,
+                                             QPalette::ButtonText);
+            // A solid arrow on whole pixels, one row wider by two for each row from its tip.
+            const int rows = std::max(2, std::min((area.height() - 1) / 2, (area.width() - 3) / 2));
+            const QPoint centre = area.center();
+            const int top = area.top() + (area.height() - rows) / 2;
+            for (int i = 0; i < rows; ++i) {
+                const int reach = half == 0 ? i : rows - 1 - i;
+                p.fillRect(QRect(centre.x() - reach, top + i, 2 * reach + 1, 1), ink);
+            }
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        pressed = Half(0).contains(event->position().toPoint()) ? 0 : 1;
+        const SliderAction action = pressed == 0 ? SliderSingleStepSub : SliderSingleStepAdd;
+        triggerAction(action);
+        setRepeatAction(action);
+        update();
+    }
+
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        pressed = -1;
+        setRepeatAction(SliderNoAction);
+        update();
+    }
+
+    void mouseMoveEvent(QMouseEvent*) override {}
+
+private:
+    QRect Half(int half) const
+    {
+        const int top = height() / 2;
+        return half == 0 ? QRect(0, 0, width(), top) : QRect(0, top, width(), height() - top);
+    }
+
+    int pressed = -1;  // the arrow held down, -1 for none
+};
+
 // A list box of single choice keeps its choice: Ctrl+click and Ctrl+Space,
-// which clear the selection of a Qt list, leave it as it is.
+// which clear the selection of a Qt list, leave it as it is. Disabled, it shows
+// its lines, the chosen one too, as plain grey text.
 class SingleChoiceList : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit SingleChoiceList(QWidget* parent) : QListWidget(parent) { setVerticalScrollBar(new ArrowScrollBar); }
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -134,6 +202,94 @@ protected:
         if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
             return QItemSelectionModel::NoUpdate;
         return flags;
+    }
+
+    void initViewItemOption(QStyleOptionViewItem* option) const override
+    {
+        QListWidget::initViewItemOption(option);
+        QPalette& palette = option->palette;
+        palette.setColor(QPalette::Disabled, QPalette::Highlight, palette.color(QPalette::Disabled, QPalette::Base));
+        palette.setColor(QPalette::Disabled, QPalette::HighlightedText, palette.color(QPalette::Disabled, QPalette::Text));
+    }
+};
+
+// A group box drawn as on the original platform: an etched frame whose top line runs through the
+// middle of the title, the title over a gap in it, so that the controls laid out inside the box's
+// rectangle sit well inside its frame.
+class TemplateGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics metrics(font());
+        const int line = metrics.height() / 2;
+        const QString text = title();
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        QRect textRect, gap;
+        if (!text.isEmpty()) {
+            const int indent = metrics.averageCharWidth();
+            textRect = style()->itemTextRect(metrics, QRect(indent, 0, width() - 2 * indent, metrics.height()), flags,
+                                             isEnabled(), text);
+            gap = textRect.adjusted(-indent / 2, 0, indent / 2, 0);
+        }
+        p.save();
+        p.setClipRegion(QRegion(rect()) - gap);
+        const QRectF frame(0.5, line + 0.5, width() - 2, height() - line - 2);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(frame);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.translated(1, 1));
+        p.restore();
+        if (!text.isEmpty())
+            style()->drawItemText(&p, textRect, flags, palette(), isEnabled(), text, QPalette::WindowText);
+    }
+};
+
+// A picture or icon control. With a border, the border is a sunken edge that hugs the picture
+// (rounded like it, when its corners are), with the picture centred inside.
+class PictureControl : public QLabel {
+public:
+    using QLabel::QLabel;
+    qreal cornerRadius = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QPixmap picture = pixmap();
+        const int edge = frameWidth();
+        QRectF inside = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+        if (!picture.isNull()) {
+            const QSizeF size = picture.deviceIndependentSize();
+            inside = QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+            p.drawPixmap(inside.topLeft(), picture);
+        }
+        if (edge == 0)
+            return;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        // Two rings out from the picture: the inner one shaded on its upper left half and lit on its
+        // lower right, the outer one a plain border all round.
+        const QPolygonF upperLeft({QPointF(0, 0), QPointF(width(), 0), QPointF(0, height())});
+        const QPolygonF lowerRight({QPointF(width(), 0), QPointF(width(), height()), QPointF(0, height())});
+        const std::pair<QPalette::ColorRole, QPalette::ColorRole> rings[] = {{QPalette::Dark, QPalette::Midlight},
+                                                                             {QPalette::Mid, QPalette::Mid}};
+        for (int k = 0; k < 2 && k < edge; ++k) {
+            const qreal out = k + 0.5;
+            QPainterPath ring;
+            const qreal radius = cornerRadius > 0 ? cornerRadius + out : 0;
+            ring.addRoundedRect(inside.adjusted(-out, -out, out, out), radius, radius);
+            for (const auto& [half, role] : {std::pair{upperLeft, rings[k].first}, std::pair{lowerRight, rings[k].second}}) {
+                p.save();
+                p.setClipRegion(QRegion(half.toPolygon()));
+                p.setPen(QPen(palette().color(role), 1));
+                p.drawPath(ring);
+                p.restore();
+            }
+        }
     }
 };
 
@@ -191,7 +347,7 @@ QWidget* MakeControl(const DialogControlData& c, QWidget* into)
     case ControlKind::AutoRadioButton:
         return new TemplateRadioButton(c.text, into);
     case ControlKind::GroupBox:
-        return new QGroupBox(c.text, into);
+        return new TemplateGroupBox(c.text, into);
     case ControlKind::StaticLeft:
     case ControlKind::StaticCenter: {
         auto* label = new QLabel(into);
@@ -204,7 +360,7 @@ QWidget* MakeControl(const DialogControlData& c, QWidget* into)
     }
     case ControlKind::Picture:
     case ControlKind::Icon: {
-        auto* label = new QLabel(into);
+        auto* label = new PictureControl(into);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (c.flags & kSunken) {
             label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -415,11 +571,13 @@ void DialogTemplate::SetEnabled(int id, bool enabled)
         w->setEnabled(enabled);
 }
 
-void DialogTemplate::SetPicture(int id, const QPixmap& pixmap)
+void DialogTemplate::SetPicture(int id, const QPixmap& pixmap, qreal cornerRadius)
 {
     QLabel* label = Label(id);
     if (!label)
         return;
+    if (auto* picture = dynamic_cast<PictureControl*>(label))
+        picture->cornerRadius = cornerRadius;
     label->setPixmap(pixmap);
     const QSize image = pixmap.deviceIndependentSize().toSize();
     const int border = 2 * label->frameWidth();

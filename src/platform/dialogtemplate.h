@@ -110,8 +110,9 @@ public:
     void SetEnabled(int id, bool enabled);
 
     // Shows `pixmap` unscaled in a picture control; the control takes the
-    // pixmap's logical size plus its border, keeping its top-left corner.
-    void SetPicture(int id, const QPixmap& pixmap);
+    // pixmap's logical size plus its border, keeping its top-left corner. A
+    // border follows the picture's corners, rounded with `cornerRadius`.
+    void SetPicture(int id, const QPixmap& pixmap, qreal cornerRadius = 0);
     // Shows `icon` at 32 x 32 in an icon control, which takes that size plus its border.
     void SetIcon(int id, const QIcon& icon);
     void SetIcon(QWidget* control, const QIcon& icon);

@@ -2,6 +2,7 @@
 #include "messagebox.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +62,7 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     std::vector<std::pair<QPushButton*, int>> answers;
     auto add = [&](QMessageBox::StandardButton which, int id) {
         answers.emplace_back(box.addButton(which), id);
+        answers.back().first->setIcon(QIcon());  // plain text buttons, as on every other dialog
     };
     int escapeAnswer = 0;
     switch (type & 0xF) {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "artwork.h"
+#include "pictures.h"
 
 namespace artwork {
 namespace {
@@ -806,7 +807,7 @@ QColor SuitColor(int suit)
 QPainterPath CardShape()
 {
     QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, kWidth, kHeight), 3.5, 3.5);
+    path.addRoundedRect(QRectF(0, 0, kWidth, kHeight), kCardCornerRadius, kCardCornerRadius);
     return path;
 }
 
@@ -814,7 +815,7 @@ void PaintCardOutline(QPainter& p)
 {
     p.setPen(QPen(QColor(0, 0, 0), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1), 3, 3);
+    p.drawRoundedRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1), kCardCornerRadius - 0.5, kCardCornerRadius - 0.5);
 }
 
 void PaintCardFace(QPainter& p, int cardIndex)

@@ -9,6 +9,8 @@
 
 inline constexpr int kCardPictureWidth = 71, kCardPictureHeight = 96;
 inline constexpr int kLastCardPicture = 76;
+// Every card picture has rounded corners of this radius, transparent outside them.
+inline constexpr qreal kCardCornerRadius = 3.5;
 
 // Resource picture `number` (1..52 faces by CardId, 53..64 backs, 65..76 selected looks)
 // at device pixel ratio dpr: 71 x 96 logical pixels with devicePixelRatio set.

@@ -287,6 +287,18 @@ void ShootOptions(CMainFrame& frame)
             sheet->SetActivePage(page);
             Save(names[page], sheet);
         }
+        // The reshuffle turned on, for the odds list in its enabled state; Cancel undoes it.
+        sheet->SetActivePage(0);
+        QCheckBox* enable = nullptr;
+        for (QCheckBox* box : sheet->findChildren<QCheckBox*>())
+            if (box->text() == "E&nable")
+                enable = box;
+        if (enable) {
+            QTest::mouseClick(enable, Qt::LeftButton);
+            Save("options-odds", sheet);
+        } else {
+            Problem("options-odds", "no \"E&nable\" check box on the first page");
+        }
         sheet->reject();
     });
     frame.Router().Dispatch(ID_OPTIONS_GAME);
