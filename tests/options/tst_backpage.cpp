@@ -97,7 +97,8 @@ bool ShowsPicture(const QImage& image, const PageRect& r, int number)
     return true;
 }
 
-// How the page shows picture k: its look, and its frame (0 when none was drawn).
+// How the page shows picture k: its look, and its frame (0 when none shows: never drawn, or the
+// unmarking grey painted in the page's own colour).
 struct PictureView {
     bool selectedLook;
     QRgb frame;
@@ -109,7 +110,8 @@ PictureView Look(CBackDlg& page, const QImage& image, int k)
     const bool selected = ShowsPicture(image, r, kFirstSelectedBackPicture + k);
     if (!selected && !ShowsPicture(image, r, kFirstBackPicture + k))
         return {false, 1};  // neither look: wrong
-    const QRgb frame = RingIs(image, r, kRed) ? kRed : RingIs(image, r, kGrey) ? kGrey : 0;
+    const QRgb ground = page.palette().color(page.backgroundRole()).rgb();
+    const QRgb frame = RingIs(image, r, kRed) ? kRed : RingIs(image, r, ground) ? 0 : 1;
     return {selected, frame & 0xFFFFFF};
 }
 
@@ -313,7 +315,8 @@ void TestBackPage::clickingPictures()
         QVERIFY(chosen.selectedLook);
         QCOMPARE(chosen.frame, kRed & 0xFFFFFF);
         QVERIFY(!left.selectedLook);
-        QCOMPARE(left.frame, kGrey & 0xFFFFFF);
+        QCOMPARE(left.frame, 0u);
+        QCOMPARE(page.FrameColor(4), std::optional<QColor>(QColor(kGrey)));
 
         // And on along the second row; the pictures themselves take no clicks.
         // The left and top edges belong to the picture, the right and bottom ones do not.
@@ -325,7 +328,8 @@ void TestBackPage::clickingPictures()
         image = GrabDevicePixels(page);
         QVERIFY(Look(page, image, 11).selectedLook);
         QCOMPARE(Look(page, image, 11).frame, kRed & 0xFFFFFF);
-        QCOMPARE(Look(page, image, 0).frame, kGrey & 0xFFFFFF);
+        QCOMPARE(Look(page, image, 0).frame, 0u);
+        QCOMPARE(page.FrameColor(0), std::optional<QColor>(QColor(kGrey)));
         QVERIFY(!Look(page, image, 0).selectedLook);
         ClickOk(sheet);
     }));
@@ -443,7 +447,8 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
         const QImage image = GrabDevicePixels(page);
         for (int k = 0; k < kStandardBackCount; ++k)
             QVERIFY(!Look(page, image, k).selectedLook);
-        QCOMPARE(Look(page, image, 7).frame, kGrey & 0xFFFFFF);
+        QCOMPARE(Look(page, image, 7).frame, 0u);
+        QCOMPARE(page.FrameColor(7), std::optional<QColor>(QColor(kGrey)));
         ClickOk(sheet);
     }));
     QCOMPARE(title, QStringLiteral("Duvo32 - Select Back from Bitmap"));
