@@ -13,7 +13,7 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(
     xvfb xauth pulseaudio pulseaudio-utils sox libsox-fmt-all
     clang libclang-rt-14-dev llvm-14
-    desktop-file-utils appstream lintian weston
+    desktop-file-utils appstream lintian weston openbox libxcb-xtest0-dev
     imagemagick
   )
 fi

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <string>
 
-class CMainFrame;
+#include "cmainframe.h"
 
 class CGameApp {
 public:
@@ -27,8 +27,11 @@ public:
     void OnOptionsGame();
     void OnGameHallOfFame();
 
-    // The main window's rectangle for a screen of that width.
+    // The main window's rectangle for a screen of that width. Below 1024 pixels it
+    // is the whole window, frame included, so that the window fits the screen;
+    // wider screens keep the content at that size with the frame around it.
     static QRect MainWindowRect(int screenWidth);
+    static CMainFrame::WindowRect MainWindowRectKind(int screenWidth);
 
     QPointer<CMainFrame> m_pMainFrame;
 

@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 
 #include "accelerators.h"
 #include "backimages.h"
@@ -27,6 +30,7 @@
 #include "pictures.h"
 #include "resourceids.h"
 #include "sound.h"
+#include "statuspane.h"
 #include "stringtable.h"
 #include "toolbar.h"
 #include "toolbaricon.h"
@@ -49,17 +53,58 @@ CMainFrame::~CMainFrame()
     m_wndStatusBar = nullptr;
 }
 
-bool CMainFrame::Create(const QRect& rect)
+bool CMainFrame::Create(const QRect& rect, WindowRect kind)
 {
     // A caption, a system menu and a minimize box: no sizing border, no maximize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(LoadString(IDR_MAINFRAME));
     PreCreateWindow();
-    // The rectangle's corner is the window's outer corner, as the original placed it.
+    placement = rect;
+    placementKind = kind;
     setFixedSize(rect.size());
     move(rect.topLeft());
-    return OnCreate();
+    if (!OnCreate())
+        return false;
+    FitToFrame();
+    return true;
+}
+
+// The content must hold the menu bar, the whole board from the content's
+// corner and the status bar below it; the toolbar lies above the board's first row.
+QSize CMainFrame::MinimumContentSize() const
+{
+    const BoardState& s = board.state;
+    const CellRect& last = board.cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)];
+    const int statusHeight = m_wndStatusBar ? m_wndStatusBar->sizeHint().height() : 0;
+    return QSize(last.right, menuBar()->sizeHint().height() + last.bottom + statusHeight);
+}
+
+// Sizes and places the window for the window manager's frame, which is known
+// only once the window is mapped (and may change later): runs at creation and
+// at every move or resize, and acts only when the frame differs from the one
+// last fitted, so a window the player moved stays where it was put.
+void CMainFrame::FitToFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (fittedFrame == frame)
+        return;
+    fittedFrame = frame;
+    QRect outer = placementKind == WindowRect::Outer ? placement
+                                                     : QRect(placement.topLeft(), placement.size().grownBy(frame));
+    const QRect area = screen() ? screen()->availableGeometry() : outer;
+    if (placementKind == WindowRect::Outer)
+        outer.setSize(outer.size().boundedTo(area.size()));
+    // The board and the status bar win over the exact rectangle.
+    const QSize content = outer.marginsRemoved(frame).size().expandedTo(MinimumContentSize());
+    outer.setSize(content.grownBy(frame));
+    // On the work area: pushed back from its right and bottom edges, never past its left and top.
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
+    if (size() != content)
+        setFixedSize(content);
+    if (frameGeometry().topLeft() != outer.topLeft())
+        move(outer.topLeft());
 }
 
 void CMainFrame::PreCreateWindow()
@@ -180,19 +225,13 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar->setAutoFillBackground(true);
     // Without a size grip the last pane would end on the window's edge, its border cut off.
     m_wndStatusBar->setContentsMargins(0, 0, 2, 0);
-    const QFontMetrics metrics(m_wndStatusBar->font());
     for (int indicator : StatusIndicators()) {
-        auto* pane = new QLabel(m_wndStatusBar);
+        StatusPane* pane;
         if (indicator == ID_SEPARATOR) {
-            pane->setText(LoadString(AFX_IDS_IDLEMESSAGE));
+            pane = new StatusPane(StatusPane::Message, LoadString(AFX_IDS_IDLEMESSAGE), m_wndStatusBar);
             m_wndStatusBar->addWidget(pane, 1);
         } else {
-            // As wide as the sizing string, which it shows until its first update.
-            const QString sizing = LoadString(indicator);
-            pane->setText(sizing);
-            pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            pane->setFixedWidth(metrics.horizontalAdvance(sizing) + 2 * pane->frameWidth() + 2 * pane->margin() + 4);
+            pane = new StatusPane(StatusPane::Fixed, LoadString(indicator), m_wndStatusBar);
             m_wndStatusBar->addPermanentWidget(pane);
         }
         panes[indicator] = pane;
@@ -363,6 +402,8 @@ bool CMainFrame::event(QEvent* event)
     // A dialog or another window takes the mouse and keys: a button or the
     // peek key held on the board is released now, since its release will
     // not come back here.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        FitToFrame();
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
         if (client)
             client->CancelMode();

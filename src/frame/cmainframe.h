@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +31,14 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // Builds the window at `rect` (the window's content rectangle): the
-    // creation hook's menu and accelerators, then OnCreate. False: refused.
-    bool Create(const QRect& rect);
+    // What the rectangle given to Create measures.
+    enum class WindowRect {
+        Outer,    // the whole window, the window manager's frame included
+        Content,  // the window's content, with the frame around it
+    };
+    // Builds the window (the creation hook's menu and accelerators, then
+    // OnCreate) and places it at `rect`. False: refused.
+    bool Create(const QRect& rect, WindowRect kind);
 
     // Starts a new game exactly as OnGameNew does; the Options command calls it.
     virtual void NewGame();
@@ -111,6 +117,8 @@ private:
     void SetUpBackImage();
     void CreateToolBar();
     void CreateStatusBar();
+    QSize MinimumContentSize() const;
+    void FitToFrame();
     void OnIdleUpdate();
     void OnUpdateScore();
     void OnUpdatePause();
@@ -136,6 +144,9 @@ private:
     std::vector<QAction*> toolbarButtons;  // by toolbar position, null for separators
     std::vector<int> toolbarButtonIds;
     std::map<int, QLabel*> panes;          // by indicator id; 0 is the message pane
+    QRect placement;                       // the rectangle Create was given
+    WindowRect placementKind = WindowRect::Outer;
+    std::optional<QMargins> fittedFrame;   // the window manager's frame the window was last fitted to
     std::unique_ptr<BoardPicture> picture;  // made with the client area it draws into
     bool helpMode = false;
     std::function<void()> saveHallOfFame;

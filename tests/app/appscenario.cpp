@@ -23,10 +23,11 @@
 namespace {
 void PrintGeometry(CMainFrame& frame)
 {
-    const QRect g(frame.frameGeometry().topLeft(), frame.size());
+    const QRect g = frame.frameGeometry();
     const BoardState& s = frame.State();
     const CellRect& last = frame.GameBoard().cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)];
-    std::printf("window=%d,%d,%d,%d\n", g.x(), g.y(), g.width(), g.height());
+    std::printf("window=%d,%d,%d,%d content=%dx%d\n", g.x(), g.y(), g.width(), g.height(), frame.width(),
+                frame.height());
     std::printf("grid=%dx%d top=%d cards=%d toolbar=%d\n", s.rows, s.columns, s.topOffset, gameSettings.cardCount,
                 frame.ToolBar() ? 1 : 0);
     const int statusTop = frame.StatusBar()->geometry().top();

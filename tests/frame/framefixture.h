@@ -38,8 +38,9 @@ inline std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettin
     delete backPalette;
     backPalette = new CBackPalette;
     auto frame = std::make_unique<CMainFrame>();
-    const QRect rect = screenWidth < kWideScreen ? QRect(0, 0, 640, 480) : QRect(30, 30, 800, 620);
-    if (!frame->Create(rect))
+    const bool narrow = screenWidth < kWideScreen;
+    if (!frame->Create(narrow ? QRect(0, 0, 640, 480) : QRect(30, 30, 800, 620),
+                       narrow ? CMainFrame::WindowRect::Outer : CMainFrame::WindowRect::Content))
         return nullptr;
     frame->show();
     if (!QTest::qWaitForWindowExposed(frame.get()))

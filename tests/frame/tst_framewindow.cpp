@@ -350,28 +350,31 @@ void TestFrameWindow::statusPanesSizedByTheirStrings()
     gameSettings = GameSettings();
     screenWidth = ScreenWidth();
     CMainFrame fresh;
-    QVERIFY(fresh.Create(QRect(30, 30, 800, 620)));
+    QVERIFY(fresh.Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content));
     // Until the first idle update each pane shows its sizing string.
-    const QFontMetrics metrics(fresh.StatusBar()->font());
-    std::map<int, int> widths;
+    std::map<int, QLabel*> shown;
     for (int indicator : {ID_INDICATOR_GAME_TYPE, ID_INDICATOR_CARDS, ID_INDICATOR_PAUSE, ID_INDICATOR_SCORE}) {
         const QString sizing = LoadString(indicator);
         QCOMPARE(fresh.PaneText(indicator), sizing);
-        QLabel* pane = nullptr;
         for (QLabel* label : fresh.StatusBar()->findChildren<QLabel*>())
             if (label->text() == sizing)
-                pane = label;
-        QVERIFY(pane);
-        const int text = metrics.horizontalAdvance(sizing);
+                shown[indicator] = label;
+        QVERIFY2(shown[indicator], qPrintable(sizing));
+    }
+    QCOMPARE(fresh.PaneText(ID_SEPARATOR), QString("For Help, press F1"));
+    // A window with room gives each pane the width of its sizing string in the
+    // pane's own font. Left to right: message pane, game type, cards, pause, score.
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.Router().RunIdleUpdate();
+    std::map<int, int> widths;
+    for (auto [indicator, pane] : shown) {
+        const QString sizing = LoadString(indicator);
+        const int text = pane->fontMetrics().horizontalAdvance(sizing);
         QVERIFY2(pane->contentsRect().width() >= text, qPrintable(sizing));
         QVERIFY2(pane->width() <= text + 16, qPrintable(sizing));
         widths[indicator] = pane->width();
     }
-    QCOMPARE(fresh.PaneText(ID_SEPARATOR), QString("For Help, press F1"));
-    // Left to right: message pane, game type, cards, pause, score.
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    fresh.Router().RunIdleUpdate();
     std::vector<int> lefts;
     for (int indicator : {ID_INDICATOR_GAME_TYPE, ID_INDICATOR_CARDS, ID_INDICATOR_PAUSE, ID_INDICATOR_SCORE}) {
         for (QLabel* label : fresh.StatusBar()->findChildren<QLabel*>())
@@ -522,13 +525,13 @@ void TestFrameWindow::startSoundBeforeAnyBar()
     gameSettings.soundFile[SoundStart] = "/nonexistent/start.wav";
     screenWidth = ScreenWidth();
     SoundProbeFrame probe;
-    QVERIFY(probe.Create(QRect(30, 30, 800, 620)));
+    QVERIFY(probe.Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content));
     QCOMPARE(probe.played, std::vector<std::string>{"/nonexistent/start.wav"});
     QVERIFY(!probe.barsAtFirstSound);
 
     gameSettings.soundEnabled[SoundStart] = 0;
     SoundProbeFrame silent;
-    QVERIFY(silent.Create(QRect(30, 30, 800, 620)));
+    QVERIFY(silent.Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content));
     QVERIFY(silent.played.empty());
 }
 

@@ -1,0 +1,292 @@
+// The real program under a real window manager (openbox, started here) on the X server's
+// screen: the whole window with its frame fits the screen, the board and every status
+// pane are in view and readable, and the bottom-right card takes a real click.
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include "cgameapp.h"
+#include "clientarea.h"
+#include "cmainframe.h"
+#include "gamesettings.h"
+#include "resourceids.h"
+
+extern char** environ;
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// The CARDINAL values of a window's property, empty when it has none.
+std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window, const char* property)
+{
+    std::vector<uint32_t> values;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, Atom(connection, property), XCB_ATOM_ANY, 0, 64), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
+// Starts openbox on $DISPLAY and waits until it has taken the screen (it names
+// itself on the root window). Returns its process id, or 0.
+pid_t StartOpenbox(QString& problem)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        problem = "no X server";
+        xcb_disconnect(connection);
+        return 0;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "openbox", &actions, nullptr, argv, environ) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    QElapsedTimer waited;
+    waited.start();
+    while (pid > 0 && Cardinals(connection, root, "_NET_SUPPORTING_WM_CHECK").empty()) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid || waited.elapsed() > 20000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            pid = 0;
+            break;
+        }
+        QThread::msleep(20);
+    }
+    xcb_disconnect(connection);
+    if (pid == 0)
+        problem = "openbox could not be started (scripts/deps.sh --tests installs it)";
+    return pid;
+}
+
+// The window's outer rectangle as the X server and the window manager hold it:
+// the content's place on the root window grown by the frame extents openbox reports.
+QRect OuterOnServer(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    const std::vector<uint32_t> extents = Cardinals(connection, id, "_NET_FRAME_EXTENTS");
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (extents.size() != 4 || !geometry) {
+        free(geometry);
+        return QRect();
+    }
+    xcb_translate_coordinates_reply_t* where = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+    QRect outer;
+    if (where)
+        outer = QRect(where->dst_x - int(extents[0]), where->dst_y - int(extents[2]),
+                      geometry->width + int(extents[0] + extents[1]), geometry->height + int(extents[2] + extents[3]));
+    free(where);
+    free(geometry);
+    return outer;
+}
+
+// A real button click at a point of the screen, through the X server.
+void ClickOnScreen(QPoint point)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(point.x()),
+                        int16_t(point.y()), 0);
+    xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection);
+}
+
+QRect GlobalRect(QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+QString Describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+}  // namespace
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+public:
+    TestWindowManager(CGameApp& app, QString problem) : app(app), problem(std::move(problem)) {}
+
+private slots:
+    void initTestCase();
+
+    void windowTakesItsRectangle();
+    void boardAndBarsInTheContent();
+    void statusPanesReadable_data();
+    void statusPanesReadable();
+    void bottomRightCardTakesAClick();
+
+private:
+    CMainFrame& Frame() { return *app.m_pMainFrame; }
+    QRect Expected() const;
+    CGameApp& app;
+    QString problem;
+};
+
+// The outer rectangle for the X server's screen.
+QRect TestWindowManager::Expected() const
+{
+    const QRect rect = CGameApp::MainWindowRect(screenWidth);
+    if (screenWidth < 1024)
+        return rect;
+    // Wide screens: the content keeps its size, the frame's corner takes the rectangle's.
+    return QRect(rect.topLeft(), rect.size().grownBy(app.m_pMainFrame->windowHandle()->frameMargins()));
+}
+
+void TestWindowManager::initTestCase()
+{
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(app.m_pMainFrame);
+    QCOMPARE(screenWidth, QGuiApplication::primaryScreen()->geometry().width());
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    // The frame comes once openbox has taken the window; the window is then fitted to it.
+    QTRY_VERIFY_WITH_TIMEOUT(Frame().frameGeometry() != Frame().geometry(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Frame().frameGeometry(), Expected(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(OuterOnServer(&Frame()), Expected(), 10000);
+}
+
+void TestWindowManager::windowTakesItsRectangle()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = OuterOnServer(&Frame());
+    qInfo("screen %s, work area %s, window %s, content %s", qPrintable(Describe(screen)),
+          qPrintable(Describe(QGuiApplication::primaryScreen()->availableGeometry())), qPrintable(Describe(outer)),
+          qPrintable(Describe(Frame().geometry())));
+    QVERIFY2(screen.contains(outer), qPrintable(Describe(outer)));
+    QCOMPARE(outer, Expected());
+    if (screenWidth >= 1024)
+        QCOMPARE(Frame().size(), QSize(800, 620));
+    QCOMPARE(Frame().minimumSize(), Frame().maximumSize());
+}
+
+void TestWindowManager::boardAndBarsInTheContent()
+{
+    CMainFrame& frame = Frame();
+    const BoardState& s = frame.State();
+    const CellRect& last = frame.GameBoard().cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)];
+    QCOMPARE(QPoint(last.right, last.bottom), screenWidth < 800 ? QPoint(625, 404) : QPoint(781, s.topOffset + 496));
+    ClientArea* client = frame.Client();
+    QVERIFY2(last.right <= client->width(), qPrintable(Describe(client->geometry())));
+    QVERIFY(frame.StatusBar()->isVisible());
+    QVERIFY2(last.bottom <= frame.StatusBar()->geometry().top(), qPrintable(Describe(frame.StatusBar()->geometry())));
+    QCOMPARE(frame.StatusBar()->geometry().bottom(), client->height() - 1);
+    if (QToolBar* toolbar = frame.ToolBar())
+        QVERIFY(toolbar->geometry().bottom() < s.topOffset);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(GlobalRect(client)));
+}
+
+void TestWindowManager::statusPanesReadable_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("gameType");
+    QTest::newRow("running") << false << 960 << int(MatchFaceValue);
+    QTest::newRow("paused, longest rule") << true << 3000 << int(MatchColorAndValue);
+}
+
+// Every fixed pane shows its whole text, none covers another, and the score is
+// on the screen; the message pane shows its idle text whole.
+void TestWindowManager::statusPanesReadable()
+{
+    QFETCH(bool, paused);
+    QFETCH(int, score);
+    QFETCH(int, gameType);
+    CMainFrame& frame = Frame();
+    gameSettings.gameType = gameType;
+    frame.State().score = score;
+    if (paused != bool(frame.State().gamePaused))
+        QTest::keyClick(&frame, Qt::Key_F3);
+    QCOMPARE(bool(frame.State().gamePaused), paused);
+    frame.Router().RunIdleUpdate();
+    QApplication::processEvents();
+
+    QStatusBar* bar = frame.StatusBar();
+    const QList<QLabel*> panes = bar->findChildren<QLabel*>();
+    QCOMPARE(panes.size(), 5);
+    for (QLabel* pane : panes) {
+        const QString text = pane->text();
+        QVERIFY2(pane->isVisible(), qPrintable(text));
+        QVERIFY2(bar->rect().contains(pane->geometry()), qPrintable(text + ": " + Describe(pane->geometry())));
+        // The text and a little room on either side of it.
+        QVERIFY2(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(text) + 4,
+                 qPrintable(QStringLiteral("%1: %2 wide").arg(text).arg(pane->contentsRect().width())));
+        for (QLabel* other : panes)
+            QVERIFY2(other == pane || !pane->geometry().intersects(other->geometry()),
+                     qPrintable(text + " / " + other->text()));
+    }
+    QCOMPARE(frame.PaneText(ID_SEPARATOR), QString("For Help, press F1"));
+    QCOMPARE(frame.PaneText(ID_INDICATOR_SCORE), QStringLiteral("Score : %1").arg(score));
+    QCOMPARE(frame.PaneText(ID_INDICATOR_PAUSE), paused ? QString("Game Paused") : QString());
+    for (QLabel* pane : panes)
+        if (pane->text() == frame.PaneText(ID_INDICATOR_SCORE))
+            QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(GlobalRect(pane)));
+    if (paused)
+        QTest::keyClick(&frame, Qt::Key_F3);
+}
+
+// The player's pointer reaches the last card of the bottom row, through the
+// window manager's frame and the X server.
+void TestWindowManager::bottomRightCardTakesAClick()
+{
+    CMainFrame& frame = Frame();
+    frame.NewGame();
+    QApplication::processEvents();
+    const BoardState& s = frame.State();
+    const int cell = Board::CellNumber(s.rows - 1, s.columns - 1);
+    QCOMPARE(frame.GameBoard().CardsInPlay(), s.rows * s.columns);  // the full grid is dealt
+    const CellRect& r = frame.GameBoard().cellRect[cell];
+    const QPoint point = frame.Client()->mapToGlobal(QPoint(r.right - 4, r.bottom - 4));
+    QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(point), qPrintable(QString("%1,%2").arg(point.x()).arg(point.y())));
+    QCOMPARE(frame.GameBoard().faceUp[cell], 0);
+    ClickOnScreen(point);
+    QTRY_COMPARE(frame.GameBoard().faceUp[cell], 1);
+}
+
+int main(int argc, char** argv)
+{
+    QString problem;
+    const pid_t openbox = StartOpenbox(problem);
+    int failures;
+    {
+        CGameApp app(argc, argv);
+        if (!app.InitInstance())
+            return 2;
+        TestWindowManager test(app, problem);
+        failures = QTest::qExec(&test, argc, argv);
+        app.ExitInstance(0);
+    }
+    if (openbox > 0) {
+        ::kill(openbox, SIGTERM);
+        ::waitpid(openbox, nullptr, 0);
+    }
+    return failures;
+}
+
+#include "tst_windowmanager.moc"
