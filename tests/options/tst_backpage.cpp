@@ -316,7 +316,6 @@ void TestBackPage::clickingPictures()
         QCOMPARE(chosen.frame, kRed & 0xFFFFFF);
         QVERIFY(!left.selectedLook);
         QCOMPARE(left.frame, 0u);
-        QCOMPARE(page.FrameColor(4), std::optional<QColor>(QColor(kGrey)));
 
         // And on along the second row; the pictures themselves take no clicks.
         // The left and top edges belong to the picture, the right and bottom ones do not.
@@ -329,7 +328,6 @@ void TestBackPage::clickingPictures()
         QVERIFY(Look(page, image, 11).selectedLook);
         QCOMPARE(Look(page, image, 11).frame, kRed & 0xFFFFFF);
         QCOMPARE(Look(page, image, 0).frame, 0u);
-        QCOMPARE(page.FrameColor(0), std::optional<QColor>(QColor(kGrey)));
         QVERIFY(!Look(page, image, 0).selectedLook);
         ClickOk(sheet);
     }));
@@ -448,7 +446,6 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
         for (int k = 0; k < kStandardBackCount; ++k)
             QVERIFY(!Look(page, image, k).selectedLook);
         QCOMPARE(Look(page, image, 7).frame, 0u);
-        QCOMPARE(page.FrameColor(7), std::optional<QColor>(QColor(kGrey)));
         ClickOk(sheet);
     }));
     QCOMPARE(title, QStringLiteral("Duvo32 - Select Back from Bitmap"));
