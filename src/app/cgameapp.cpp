@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -93,10 +94,34 @@ bool CGameApp::InitInstance()
     frame.show();
     frame.Client()->repaint();
 
-    frame.Client()->setCursor(PointingHandCursor());
-    QApplication::setWindowIcon(AppIcon());
+    SetWindowIcon();
     WatchForTermination();
     return true;
+}
+
+// X11 takes every size an icon lists as soon as the icon is set, and drawing
+// the large ones costs more than the rest of start-up: the window gets the
+// small sizes now and all of them once its first paint has been shown.
+void CGameApp::SetWindowIcon()
+{
+    QApplication::setWindowIcon(AppIcon(kFirstIconSize));
+    class FirstPaint : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    QApplication::setWindowIcon(AppIcon());
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+    };
+    auto* watcher = new FirstPaint(m_pMainFrame->Client());
+    m_pMainFrame->Client()->installEventFilter(watcher);
 }
 
 // SIGTERM, SIGINT and SIGHUP end the message loop like closing the window,

@@ -37,6 +37,9 @@ public:
 
 private:
     void WatchForTermination();
+    void SetWindowIcon();
+    // The largest icon size the window is given before its first paint.
+    static constexpr int kFirstIconSize = 48;
 
     QApplication application;
     std::string profileName;

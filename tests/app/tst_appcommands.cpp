@@ -36,30 +36,49 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
-// The caption the X server holds for a window, as a window manager shows it.
-QString X11Caption(QWidget* window)
+// The value of a property the X server holds for a window; empty when it has none.
+QByteArray X11Property(QWidget* window, const QByteArray& name)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
-        return "no X11";
+        return {};
     xcb_connection_t* connection = x11->connection();
-    const QByteArray name = "_NET_WM_NAME";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()), nullptr);
     if (!atom)
-        return "no atom";
+        return {};
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         1 << 20),
         nullptr);
-    QString caption;
+    QByteArray value;
     if (reply)
-        caption = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
-                                    xcb_get_property_value_length(reply));
+        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
     free(reply);
     free(atom);
-    return caption;
+    return value;
 }
+
+// The caption the X server holds for a window, as a window manager shows it.
+QString X11Caption(QWidget* window) { return QString::fromUtf8(X11Property(window, "_NET_WM_NAME")); }
+
+// The sides of the icon pictures the X server holds for a window: each is
+// width, height and that many pixels, in 32-bit items.
+QList<int> X11IconSizes(QWidget* window)
+{
+    const QByteArray icon = X11Property(window, "_NET_WM_ICON");
+    const auto* items = reinterpret_cast<const uint32_t*>(icon.constData());
+    const size_t count = size_t(icon.size()) / 4;
+    QList<int> sides;
+    for (size_t at = 0; at + 2 <= count; at += 2 + size_t(items[at]) * items[at + 1])
+        sides.append(int(items[at]));
+    return sides;
+}
+
+// What the window system had been given when start-up returned.
+QList<int> iconSizesAtStart;
 
 QPoint CellCenter(CMainFrame& frame, int cell)
 {
@@ -78,6 +97,7 @@ private slots:
 
     void mainWindowTitleAndFrame();
     void captionsOnScreen();
+    void iconSizesAfterTheFirstPaint();
     void aboutFromMenuAndToolbar_data();
     void aboutFromMenuAndToolbar();
     void aboutStopsTheClockNotTheGame();
@@ -106,6 +126,14 @@ void TestAppCommands::mainWindowTitleAndFrame()
     QVERIFY(Frame().windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Frame().minimumSize(), Frame().maximumSize());
     QVERIFY(!Frame().GameBoard().NeedsFirstDeal());
+}
+
+// Start-up gives the window system the small icon sizes only; the large ones
+// follow once the window has been painted.
+void TestAppCommands::iconSizesAfterTheFirstPaint()
+{
+    QCOMPARE(iconSizesAtStart, (QList<int>{16, 24, 32, 48}));
+    QTRY_COMPARE(X11IconSizes(&Frame()), (QList<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 // Captions reach the screen exactly as the program gives them, nothing appended.
@@ -303,6 +331,7 @@ int main(int argc, char** argv)
     CGameApp app(argc, argv);
     if (!app.InitInstance())
         return 2;
+    iconSizesAtStart = X11IconSizes(app.m_pMainFrame);
     TestAppCommands test(app);
     const int failures = QTest::qExec(&test, argc, argv);
     app.ExitInstance(0);
