@@ -16,7 +16,7 @@ if [[ ! -f $build_dir/CMakeCache.txt ]]; then
 else
   cmake -S "$source_dir" -B "$build_dir" -DDUVO_BENCH=ON >/dev/null
 fi
-benchmarks=(bench_startup bench_repaint bench_bitmap bench_settings)
+benchmarks=(bench_startup bench_repaint bench_bitmap bench_pictures bench_idle bench_settings)
 cmake --build "$build_dir" -j "${DUVO_BENCH_JOBS:-4}" --target "${benchmarks[@]}" >/dev/null
 
 # Headless, silent, and away from the player's own settings.
@@ -37,6 +37,15 @@ for name in "${benchmarks[@]}"; do
     status=1
   fi
 done
+
+# Start-up once more on a real X server: what the window system asks of it at
+# once is paid before the first paint there.
+echo "== bench_startup on X11 (Xvfb)"
+program=$(find "$build_dir/bench" -type f -name bench_startup -perm -u+x | head -n 1)
+if ! xvfb-run -a -s "-screen 0 1024x768x24" env DUVO_BENCH_PLATFORM=xcb "$program" | tee -a "$results"; then
+  echo "bench_startup on X11 failed" >&2
+  status=1
+fi
 
 echo
 awk '

@@ -1,5 +1,8 @@
-// Benchmark: process start to the first painted board, and peak resident memory, beside an empty main window.
+// Benchmark: process start to the first painted board, and peak resident memory, beside an empty main
+// window; and the same with a large file back or a long start sound beside the standard back and a short sound.
+#include "benchbitmap.h"
 #include "benchsupport.h"
+#include "benchwave.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +38,7 @@ long long Now()
 std::string Directory(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 // The environment of every child: ours, with the display, sound and settings folder fixed.
-std::vector<std::string> ChildEnvironment(const std::string& dir)
+std::vector<std::string> ChildEnvironment(const std::string& dir, const std::string& config)
 {
     const char* fixed[] = {"QT_QPA_PLATFORM=", "QT_QPA_OFFSCREEN_NO_GLX=", "XDG_CONFIG_HOME=", "SDL_AUDIODRIVER=", "XDG_RUNTIME_DIR="};
     std::vector<std::string> env;
@@ -49,7 +52,7 @@ std::vector<std::string> ChildEnvironment(const std::string& dir)
     env.push_back(std::string("QT_QPA_PLATFORM=") +
                   (platform ? platform : "offscreen:configfile=" + dir + "/screen1024.json"));
     env.push_back("QT_QPA_OFFSCREEN_NO_GLX=1");
-    env.push_back("XDG_CONFIG_HOME=" + dir + "/config");
+    env.push_back("XDG_CONFIG_HOME=" + config);
     env.push_back("SDL_AUDIODRIVER=dummy");
     env.push_back("XDG_RUNTIME_DIR=" + dir + "/runtime");
     return env;
@@ -98,6 +101,69 @@ Run Measure(const std::string& program, const std::vector<std::string>& env)
     return {double(painted - start) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
+struct Medians {
+    Run a;
+    Run b;
+};
+
+// Runs two programs (or one in two set-ups) in alternating order, so both
+// meet the machine in the same state, after one warming run of each.
+Medians Compare(const std::string& a, const std::vector<std::string>& envA, const std::string& b,
+                const std::vector<std::string>& envB, int rounds)
+{
+    Measure(a, envA);
+    Measure(b, envB);
+    std::vector<double> timeA, timeB, memoryA, memoryB;
+    for (int i = 0; i < rounds; ++i) {
+        Run ra, rb;
+        if (i % 2) {
+            rb = Measure(b, envB);
+            ra = Measure(a, envA);
+        } else {
+            ra = Measure(a, envA);
+            rb = Measure(b, envB);
+        }
+        timeA.push_back(ra.milliseconds);
+        memoryA.push_back(ra.peakMegabytes);
+        timeB.push_back(rb.milliseconds);
+        memoryB.push_back(rb.peakMegabytes);
+    }
+    return {{Median(timeA), Median(memoryA)}, {Median(timeB), Median(memoryB)}};
+}
+
+// A settings folder holding `ini` as the program's settings file.
+std::string Settings(const std::string& dir, const std::string& name, const std::string& ini)
+{
+    const std::string folder = dir + "/" + name;
+    ::mkdir(folder.c_str(), 0700);
+    if (FILE* f = std::fopen((folder + "/Duvo32.ini").c_str(), "w")) {
+        std::fputs(ini.c_str(), f);
+        std::fclose(f);
+    }
+    return folder;
+}
+
+std::string BackFile(const std::string& path) { return "[Deck]\nBack From File=1\nBack File=" + path + "\n"; }
+std::string StartSound(const std::string& path) { return "[Sounds]\nStart=" + path + "\nStart Enable=1\n"; }
+
+// A set-up beside its floor set-up: start-up time within `timeTarget` times
+// the floor's, peak memory within `memoryTarget` MiB of it.
+void CompareSetups(const std::string& program, const std::string& dir, const char* name, const char* what,
+                   const std::string& ini, const std::string& floorIni, double timeTarget, double memoryTarget,
+                   int rounds)
+{
+    const auto env = ChildEnvironment(dir, Settings(dir, std::string(name) + "-a", ini));
+    const auto floorEnv = ChildEnvironment(dir, Settings(dir, std::string(name) + "-b", floorIni));
+    const Medians m = Compare(program, env, program, floorEnv, rounds);
+    std::printf("  %s: %.1f ms, %.1f MB peak, against %.1f ms, %.1f MB\n", what, m.a.milliseconds,
+                m.a.peakMegabytes, m.b.milliseconds, m.b.peakMegabytes);
+    std::printf("BENCH %s_ms %.2f %.2f %.3f %.1f\n", name, m.a.milliseconds, m.b.milliseconds,
+                m.a.milliseconds / m.b.milliseconds, timeTarget);
+    // The ratio column holds the excess in MiB here.
+    std::printf("BENCH %s_rss_plus_MiB %.2f %.2f %.2f %.0f\n", name, m.a.peakMegabytes, m.b.peakMegabytes,
+                m.a.peakMegabytes - m.b.peakMegabytes, memoryTarget);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -117,34 +183,47 @@ int main(int argc, char** argv)
         std::fclose(f);
     }
     ::mkdir((dir + "/runtime").c_str(), 0700);
-    const std::vector<std::string> env = ChildEnvironment(dir);
+    // Under a real window system (DUVO_BENCH_PLATFORM=xcb under Xvfb) only
+    // the program beside the empty window is measured, named for it.
+    const char* platform = std::getenv("DUVO_BENCH_PLATFORM");
+    const bool x11 = platform && std::string(platform).rfind("xcb", 0) == 0;
+    const std::string suffix = x11 ? "_x11" : "";
+    const std::vector<std::string> env = ChildEnvironment(dir, Settings(dir, "standard", ""));
 
-    Measure(program, env);  // warm the page cache and the font cache for both
-    Measure(floor, env);
-    std::vector<double> time, timeFloor, memory, memoryFloor;
-    for (int i = 0; i < rounds; ++i) {
-        // Alternating order, so both meet the machine in the same state.
-        Run a, b;
-        if (i % 2) {
-            b = Measure(floor, env);
-            a = Measure(program, env);
-        } else {
-            a = Measure(program, env);
-            b = Measure(floor, env);
+    const Medians m = Compare(program, env, floor, env, rounds);
+    const double t = m.a.milliseconds, tf = m.b.milliseconds, mem = m.a.peakMegabytes, mf = m.b.peakMegabytes;
+    const double timeTarget = x11 ? 1.1 : 1.3;
+    std::printf("start-up to the first painted board%s, median of %d runs (process start to end of first paint)\n",
+                x11 ? " on X11" : "", rounds);
+    std::printf("  Duvo32 %.1f ms, empty main window %.1f ms, ratio %.2f (target <= %.1f)\n", t, tf, t / tf,
+                timeTarget);
+    std::printf("  peak resident memory: Duvo32 %.1f MB, empty main window %.1f MB, ratio %.2f (target <= 1.3)\n",
+                mem, mf, mem / mf);
+    std::printf("BENCH startup%s_ms %.2f %.2f %.3f %.1f\n", suffix.c_str(), t, tf, t / tf, timeTarget);
+    std::printf("BENCH startup%s_peak_rss_MB %.2f %.2f %.3f 1.3\n", suffix.c_str(), mem, mf, mem / mf);
+
+    if (!x11) {
+        const QString files = QString::fromStdString(dir);
+        const std::string back24 = dir + "/back24.bmp", back8 = dir + "/back8.bmp", sparse = dir + "/sparse.bmp",
+                          small = dir + "/small.bmp", wave1 = dir + "/start1s.wav", wave600 = dir + "/start10min.wav";
+        if (WriteGradientBitmap(files + "/back24.bmp", 4000, 4000) < 0 ||
+            WriteIndexedBitmap(files + "/back8.bmp", 4000, 4000) < 0 ||
+            !WriteSparseBitmap(files + "/sparse.bmp", 300, 300) ||
+            WriteGradientBitmap(files + "/small.bmp", 300, 300) < 0 || !WriteToneWave(files + "/start1s.wav", 1) ||
+            !WriteToneWave(files + "/start10min.wav", 600)) {
+            std::fprintf(stderr, "cannot write the bench files in %s\n", dir.c_str());
+            return 1;
         }
-        time.push_back(a.milliseconds);
-        memory.push_back(a.peakMegabytes);
-        timeFloor.push_back(b.milliseconds);
-        memoryFloor.push_back(b.peakMegabytes);
+        std::printf("start-up with a file back or a start sound, beside the same start-up without\n");
+        CompareSetups(program, dir, "startup_back_4000_24bit", "4000 x 4000 24-bit back vs the standard back",
+                      BackFile(back24), "", 1.3, 10, rounds);
+        CompareSetups(program, dir, "startup_back_4000_8bit", "4000 x 4000 8-bit back vs the standard back",
+                      BackFile(back8), "", 1.3, 10, rounds);
+        CompareSetups(program, dir, "startup_back_sparse_4GiB", "300 x 300 back in a 4 GiB sparse file vs a small file",
+                      BackFile(sparse), BackFile(small), 1.1, 1, rounds);
+        CompareSetups(program, dir, "startup_sound_10min", "10-minute start sound vs a 1-second one",
+                      StartSound(wave600), StartSound(wave1), 1.1, 5, rounds);
     }
-    const double t = Median(time), tf = Median(timeFloor), m = Median(memory), mf = Median(memoryFloor);
-    std::printf("start-up to the first painted board, median of %d runs (process start to end of first paint)\n",
-                rounds);
-    std::printf("  Duvo32 %.1f ms, empty main window %.1f ms, ratio %.2f (target <= 1.3)\n", t, tf, t / tf);
-    std::printf("  peak resident memory: Duvo32 %.1f MB, empty main window %.1f MB, ratio %.2f (target <= 1.3)\n", m,
-                mf, m / mf);
-    std::printf("BENCH startup_ms %.2f %.2f %.3f 1.3\n", t, tf, t / tf);
-    std::printf("BENCH startup_peak_rss_MB %.2f %.2f %.3f 1.3\n", m, mf, m / mf);
 
     std::filesystem::remove_all(dir);
     return 0;

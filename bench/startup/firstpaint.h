@@ -1,9 +1,11 @@
-// Reports the end of a widget's first qualifying paint to the benchmark driver, then ends the process.
+// Reports the end of a widget's first qualifying paint to the benchmark driver, then ends the process
+// (or, with DUVO_BENCH_STAY set, lets it run on until it is killed).
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <unistd.h>
@@ -26,21 +28,24 @@ protected:
             return false;
         // Inside the widget's paint pass, exactly as Qt would deliver it.
         watched->event(event);
-        if (done())
+        if (done() && !reported)
             Report();
         return true;
     }
 
 private:
-    static void Report()
+    void Report()
     {
         timespec now;
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
-        _exit(0);
+        if (!std::getenv("DUVO_BENCH_STAY"))
+            _exit(0);
+        reported = true;
     }
 
+    bool reported = false;
     std::function<QObject*()> target;
     std::function<bool()> done;
 };

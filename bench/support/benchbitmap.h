@@ -39,3 +39,53 @@ inline qint64 WriteGradientBitmap(const QString& path, int width, int height)
     }
     return file.size();
 }
+
+// Writes a bottom-up 8-bit bitmap with a 256-colour table; returns its size, -1 on failure.
+inline qint64 WriteIndexedBitmap(const QString& path, int width, int height)
+{
+    const auto put32 = [](QByteArray& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const int stride = (width + 3) / 4 * 4;
+    const uint32_t offset = 54 + 4 * 256;
+    QByteArray header("BM");
+    put32(header, uint32_t(offset + qint64(stride) * height));
+    put32(header, 0);
+    put32(header, offset);
+    put32(header, 40);
+    put32(header, uint32_t(width));
+    put32(header, uint32_t(height));
+    put32(header, 1 | (8 << 16));
+    for (int i = 0; i < 6; ++i)
+        put32(header, 0);
+    for (uint32_t i = 0; i < 256; ++i)
+        put32(header, (i << 16) | ((255 - i) << 8) | ((i * 7) & 0xFF));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
+        return -1;
+    QByteArray row(stride, '\0');
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            row[x] = char((x * 3 + y * 5) & 0xFF);
+        if (file.write(row) != row.size())
+            return -1;
+    }
+    return file.size();
+}
+
+// Writes `path` as the 24-bit gradient bitmap of `width` x `height` whose file
+// header counts 4 GiB, and extends the file (sparsely) to that size: a small
+// image in a huge file. Returns false on failure.
+inline bool WriteSparseBitmap(const QString& path, int width, int height)
+{
+    if (WriteGradientBitmap(path, width, height) < 0)
+        return false;
+    constexpr uint32_t kSize = 0xFFFFFFF0u;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(2))
+        return false;
+    const char size[4] = {char(kSize & 0xFF), char((kSize >> 8) & 0xFF), char((kSize >> 16) & 0xFF),
+                          char((kSize >> 24) & 0xFF)};
+    return file.write(size, 4) == 4 && file.resize(qint64(kSize));
+}
