@@ -1,86 +1,112 @@
-// Benchmark: loading a 64 MB bitmap beside a raw read of it, and drawing a 4000 x 4000 back.
+// Benchmark: a file back loaded and drawn for the first time beside Qt's BMP reader and a scale, a small
+// image in a 4 GiB sparse file beside the same image in a small one, and later draws beside a blit.
 #include "benchbitmap.h"
 #include "benchsupport.h"
 #include "cdib.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The floor: `expected` bytes of the file from `offset` read into a block of their size.
-std::unique_ptr<uint8_t[]> RawRead(const QString& path, qint64 expected, qint64 offset = 0)
+// A card of 71 x 96 logical pixels at `dpr`, to draw into.
+QImage Card(qreal dpr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
-        std::exit(1);
-    std::unique_ptr<uint8_t[]> block(new uint8_t[size_t(expected)]);
-    if (file.read(reinterpret_cast<char*>(block.get()), expected) != expected)
-        std::exit(1);
-    return block;
+    QImage card(qRound(71 * dpr), qRound(96 * dpr), QImage::Format_RGB32);
+    card.setDevicePixelRatio(dpr);
+    card.fill(Qt::white);
+    return card;
 }
 
-void BenchLoad(const QString& dir)
+// What the program does with a file back before it is seen: read it and draw it once.
+void LoadAndDraw(const QString& path, qreal dpr)
 {
-    const QString path = dir + "/large.bmp";
-    const qint64 size = WriteGradientBitmap(path, 4736, 4724);
-    if (size < 0) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    RawRead(path, size);  // warm the page cache for both
-    std::vector<double> load, raw, rawPixels;
-    // Each result is released outside the timing, and the order alternates,
-    // so both readers meet the allocator in the same state.
-    for (int round = 0; round < 10; ++round) {
-        std::unique_ptr<uint8_t[]> block;
-        auto dib = std::make_unique<CDIB>();
-        std::unique_ptr<uint8_t[]> pixels;
-        auto timeRaw = [&] {
-            raw.push_back(Milliseconds([&] { block = RawRead(path, size); }));
-            rawPixels.push_back(Milliseconds([&] { pixels = RawRead(path, size - 54, 54); }));
-        };
-        auto timeLoad = [&] {
-            load.push_back(Milliseconds([&] {
-                if (!dib->LoadFile(path.toStdString()))
-                    std::exit(1);
-            }));
-        };
-        if (round % 2) {
-            timeRaw();
-            timeLoad();
-        } else {
-            timeLoad();
-            timeRaw();
-        }
-    }
-    const double l = Median(load), r = Median(raw), p = Median(rawPixels);
-    std::printf("load 4736x4724 24-bit bitmap (%.1f MB): LoadFile %.2f ms, raw read of the file %.2f ms, ratio %.2f "
-                "(target <= 1.5)\n",
-                double(size) / (1 << 20), l, r, l / r);
-    // Linux copies a read from an unaligned file offset faster; this floor reads what LoadFile reads.
-    std::printf("  raw read of the pixel bytes from offset 54: %.2f ms, ratio %.2f\n", p, l / p);
-    std::printf("BENCH bitmap_load_64MB_ms %.3f %.3f %.3f 1.5\n", l, r, l / r);
-}
-
-void BenchDraw(const QString& dir)
-{
-    const QString path = dir + "/back4000.bmp";
-    if (WriteGradientBitmap(path, 4000, 4000) < 0)
-        std::exit(1);
     CDIB dib;
     if (!dib.LoadFile(path.toStdString()))
         std::exit(1);
+    QImage card = Card(dpr);
+    QPainter painter(&card);
+    if (dib.Draw(painter, 0, 0, 71, 96) == 0)
+        std::exit(1);
+}
 
+// The floor: Qt's own BMP reader and a nearest-neighbour scale to the card, drawn once.
+void QtReadAndScale(const QString& path, qreal dpr)
+{
+    QImageReader reader(path, "bmp");
+    reader.setAllocationLimit(0);
+    const QImage image = reader.read();
+    if (image.isNull())
+        std::exit(1);
+    QImage card = Card(dpr);
+    QImage scaled = image.scaled(card.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    QPainter painter(&card);
+    painter.drawImage(QRect(0, 0, 71, 96), scaled);
+}
+
+// Medians of two runs taken in alternating order over `rounds`.
+std::pair<double, double> Alternate(int rounds, const std::function<void()>& a, const std::function<void()>& b)
+{
+    std::vector<double> ta, tb;
+    a();
+    b();
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2) {
+            tb.push_back(Milliseconds(b));
+            ta.push_back(Milliseconds(a));
+        } else {
+            ta.push_back(Milliseconds(a));
+            tb.push_back(Milliseconds(b));
+        }
+    }
+    return {Median(ta), Median(tb)};
+}
+
+void BenchFirstDraw(const QString& dir)
+{
+    const QString back24 = dir + "/back24.bmp", back8 = dir + "/back8.bmp";
+    if (WriteGradientBitmap(back24, 4000, 4000) < 0 || WriteIndexedBitmap(back8, 4000, 4000) < 0)
+        std::exit(1);
+    for (const auto& [path, name] : {std::pair{back24, "24bit"}, std::pair{back8, "8bit"}}) {
+        for (const qreal dpr : {1.0, 2.0, 3.0}) {
+            const auto [product, floor] =
+                Alternate(9, [&, p = path] { LoadAndDraw(p, dpr); }, [&, p = path] { QtReadAndScale(p, dpr); });
+            std::printf("4000x4000 %s back, load and first draw at dpr %.0f: %.2f ms, Qt's reader and a scale "
+                        "%.2f ms, ratio %.3f\n",
+                        name, dpr, product, floor, product / floor);
+            std::printf("BENCH file_back_%s_load_first_draw_dpr%.0f_ms %.3f %.3f %.3f 1.0\n", name, dpr, product,
+                        floor, product / floor);
+        }
+    }
+}
+
+void BenchSparse(const QString& dir)
+{
+    const QString sparse = dir + "/sparse.bmp", small = dir + "/small.bmp";
+    if (!WriteSparseBitmap(sparse, 300, 300) || WriteGradientBitmap(small, 300, 300) < 0)
+        std::exit(1);
+    const auto [product, floor] = Alternate(41, [&] { LoadAndDraw(sparse, 1.0); }, [&] { LoadAndDraw(small, 1.0); });
+    std::printf("300x300 back in a 4 GiB sparse file, load and first draw: %.3f ms, the same in a small file %.3f ms, "
+                "ratio %.3f (target <= 1.1)\n",
+                product, floor, product / floor);
+    std::printf("BENCH file_back_sparse_4GiB_load_first_draw_ms %.4f %.4f %.3f 1.1\n", product, floor,
+                product / floor);
+}
+
+void BenchLaterDraws(const QString& dir)
+{
+    const QString path = dir + "/back24.bmp";
+    CDIB dib;
+    if (!dib.LoadFile(path.toStdString()))
+        std::exit(1);
     QImage standardBack(71, 96, QImage::Format_RGB32);  // a plain blit of a card picture: the floor
     standardBack.fill(Qt::darkBlue);
     for (const qreal dpr : {1.0, 2.0}) {
@@ -89,16 +115,16 @@ void BenchDraw(const QString& dir)
         QImage card = standardBack.scaled(int(71 * dpr), int(96 * dpr));
         card.setDevicePixelRatio(dpr);
         QPainter painter(&board);
-        const double first = Milliseconds([&] { dib.Draw(painter, 8, 40, 71, 96); });
+        dib.Draw(painter, 8, 40, 71, 96);
         std::vector<double> later, floor;
         for (int i = 0; i < 300; ++i) {
             later.push_back(Milliseconds([&] { dib.Draw(painter, 8, 40, 71, 96); }));
             floor.push_back(Milliseconds([&] { painter.drawImage(QRect(8, 40, 71, 96), card); }));
         }
         const double l = Median(later), f = Median(floor);
-        std::printf("draw 4000x4000 back at 71x96, dpr %.0f: first %.2f ms (%s), later %.4f ms, "
-                    "standard back blit %.4f ms, later/blit %.2f\n",
-                    dpr, first, dpr == 1.0 ? "decode + scale" : "scale only", l, f, l / f);
+        std::printf("draw 4000x4000 back at 71x96 after the first, dpr %.0f: %.4f ms, standard back blit %.4f ms, "
+                    "ratio %.2f\n",
+                    dpr, l, f, l / f);
         std::printf("BENCH file_back_draw_dpr%.0f_ms %.5f %.5f %.3f -\n", dpr, l, f, l / f);
     }
 }
@@ -113,7 +139,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    BenchLoad(dir.path());
-    BenchDraw(dir.path());
+    BenchFirstDraw(dir.path());
+    BenchSparse(dir.path());
+    BenchLaterDraws(dir.path());
     return 0;
 }

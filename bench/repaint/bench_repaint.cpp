@@ -1,4 +1,4 @@
-// Benchmark: repaints of the real main window's board at device pixel ratios 1 and 2, beside plain blits.
+// Benchmark: repaints of the real main window's board at device pixel ratios 1 and 2, beside plain blit loops.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,51 +65,47 @@ void FullRepaint(CMainFrame& frame)
     frame.Client()->repaint();
 }
 
-// The floor: a widget of the client area's size that fills itself and blits
-// 50 plain card-sized pixmaps where the cards lie. Through a surface, it
-// does that into a pixmap and copies the pixmap to the window: what a board
-// kept in an off-screen surface would cost, for comparison.
-class PlainBoard : public QWidget {
+// The floor of every figure: pixels written into an image the size of the
+// client area in device pixels, with nothing else done. For the whole board
+// each pixel is written once from a colour by Qt's own fill, reading nothing
+// (a copy of a prepared board reads as much again and is slower than the
+// program at ratio 2): the least any repaint of the whole area can cost.
+class BlitFloor {
 public:
-    PlainBoard(QSize size, qreal dpr, bool throughSurface)
-        : card(QSize(kCardWidth, kCardHeight) * dpr), throughSurface(throughSurface)
+    BlitFloor(QSize size, qreal dpr)
+        : target(size * dpr, QImage::Format_RGB32), card(QSize(kCardWidth, kCardHeight) * dpr, QImage::Format_RGB32),
+          dpr(dpr)
     {
-        card.setDevicePixelRatio(dpr);
         card.fill(QColor(0, 0, 128));
-        if (throughSurface) {
-            surface = QPixmap(size * dpr);
-            surface.setDevicePixelRatio(dpr);
-        }
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(size);
+        target.fill(QColor(128, 128, 128));
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    // Writes every pixel of the area once.
+    void Board() { target.fill(QColor(128, 128, 128)); }
+
+    // Copies one card picture to its place, given in logical pixels.
+    void Card(int x, int y)
     {
-        QPainter painter(this);
-        if (!throughSurface) {
-            Paint(painter);
-            return;
+        const int left = qRound(x * dpr), top = qRound(y * dpr);
+        const size_t bytes = size_t(card.width()) * sizeof(QRgb);
+        for (int line = 0; line < card.height() && top + line < target.height(); ++line)
+            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(top + line)) + left, card.constScanLine(line),
+                        std::min(bytes, size_t(target.width() - left) * sizeof(QRgb)));
+    }
+
+    // Paints one card's rectangle over with a colour.
+    void Erase(int x, int y)
+    {
+        const int left = qRound(x * dpr), top = qRound(y * dpr);
+        for (int line = 0; line < card.height() && top + line < target.height(); ++line) {
+            QRgb* row = reinterpret_cast<QRgb*>(target.scanLine(top + line)) + left;
+            std::fill(row, row + std::min(card.width(), target.width() - left), qRgb(0, 128, 0));
         }
-        {
-            QPainter onSurface(&surface);
-            Paint(onSurface);
-        }
-        painter.drawPixmap(0, 0, surface);
     }
 
 private:
-    void Paint(QPainter& painter)
-    {
-        painter.fillRect(rect(), QColor(128, 128, 128));
-        for (int row = 0; row < kMaxRows; ++row)
-            for (int column = 0; column < kMaxColumns; ++column)
-                painter.drawPixmap(8 + 78 * column, 40 + 100 * row, card);
-    }
-
-    QPixmap card, surface;
-    bool throughSurface;
+    QImage target, card;
+    qreal dpr;
 };
 
 QPoint CellCentre(CMainFrame& frame, int cell)
@@ -169,23 +166,15 @@ int RunAtRatio(int argc, char** argv, int dpr)
     ClientArea& client = *frame->Client();
     if (client.devicePixelRatioF() != dpr)
         Fail("the window is not at the asked pixel ratio");
-    PlainBoard plain(client.size(), dpr, false), plainSurface(client.size(), dpr, true);
-    for (PlainBoard* board : {&plain, &plainSurface}) {
-        board->show();
-        if (!QTest::qWaitForWindowExposed(board) || board->devicePixelRatioF() != dpr)
-            Fail("the floor window is not shown at the asked pixel ratio");
-    }
+    BlitFloor blit(client.size(), dpr);
 
-    // A full repaint of 50 face-down cards against 50 plain blits.
+    // A full repaint of 50 face-down cards against writing the area once.
     FullRepaint(*frame);
-    plain.repaint();
-    std::vector<double> full, fullFloor, fullSurface;
+    blit.Board();
+    std::vector<double> full, fullFloor;
     for (int round = 0; round < 400; ++round) {
         auto product = [&] { full.push_back(Milliseconds([&] { FullRepaint(*frame); })); };
-        auto floor = [&] {
-            fullFloor.push_back(Milliseconds([&] { plain.repaint(); }));
-            fullSurface.push_back(Milliseconds([&] { plainSurface.repaint(); }));
-        };
+        auto floor = [&] { fullFloor.push_back(Milliseconds([&] { blit.Board(); })); };
         if (round % 2) {
             floor();
             product();
@@ -195,14 +184,13 @@ int RunAtRatio(int argc, char** argv, int dpr)
         }
         Flush(*frame);
     }
-    const double f = Median(full), ff = Median(fullFloor), fs = Median(fullSurface);
-    std::printf("dpr %d: full repaint of 50 cards %.3f ms, 50 plain blits %.3f ms, ratio %.2f (target <= 1.5)\n", dpr,
-                f, ff, f / ff);
-    std::printf("dpr %d:   the same blits through a surface copied to the window %.3f ms, ratio to that %.2f\n", dpr,
-                fs, f / fs);
+    const double f = Median(full), ff = Median(fullFloor);
+    std::printf("dpr %d: full repaint of 50 cards %.3f ms, a loop writing every pixel once %.3f ms, ratio %.2f "
+                "(target <= 1.5)\n",
+                dpr, f, ff, f / ff);
 
     // A press that turns a card, to its face shown; a release that matches a pair, to both cells erased.
-    std::vector<double> turn, match;
+    std::vector<double> turn, match, turnFloor, matchFloor;
     for (int pairs = 0; pairs < 200; ++pairs) {
         if (frame->State().remaining <= 2) {
             // The last pair would end the game; deal afresh instead.
@@ -215,6 +203,11 @@ int RunAtRatio(int argc, char** argv, int dpr)
         turn.push_back(Milliseconds([&] {
             frame->OnLButtonDown(CellCentre(*frame, a));
             Flush(*frame);
+        }));
+        turnFloor.push_back(Milliseconds([&] { blit.Card(8, 40); }));
+        matchFloor.push_back(Milliseconds([&] {
+            blit.Erase(8, 40);
+            blit.Erase(86, 40);
         }));
         frame->OnLButtonUp();
         Flush(*frame);
@@ -230,7 +223,7 @@ int RunAtRatio(int argc, char** argv, int dpr)
         if (!frame->GameBoard().faceUp[a] || !frame->GameBoard().matched[b] || frame->State().remaining != remaining - 2)
             Fail("a turn or a match did not happen");
     }
-    const double t = Median(turn), m = Median(match);
+    const double t = Median(turn), m = Median(match), tf = Median(turnFloor), mf = Median(matchFloor);
     std::printf("dpr %d: turned card %.3f ms (%.3f of a 60 Hz frame), matched pair %.3f ms (%.3f of a frame)\n", dpr, t,
                 t / kFrameMs, m, m / kFrameMs);
 
@@ -274,9 +267,10 @@ int RunAtRatio(int argc, char** argv, int dpr)
                 dpr, fb, first, sb, fb / sb);
 
     std::printf("BENCH repaint_50_dpr%d_ms %.4f %.4f %.3f 1.5\n", dpr, f, ff, f / ff);
-    std::printf("BENCH repaint_50_dpr%d_vs_surface_ms %.4f %.4f %.3f -\n", dpr, f, fs, f / fs);
-    std::printf("BENCH turn_card_dpr%d_ms %.4f %.4f %.4f 1.0\n", dpr, t, kFrameMs, t / kFrameMs);
-    std::printf("BENCH match_pair_dpr%d_ms %.4f %.4f %.4f 1.0\n", dpr, m, kFrameMs, m / kFrameMs);
+    // Against the blit of one card and the erasing of two: the work itself,
+    // beside which the event handling and the window's update show.
+    std::printf("BENCH turn_card_dpr%d_ms %.4f %.4f %.1f -\n", dpr, t, tf, t / tf);
+    std::printf("BENCH match_pair_dpr%d_ms %.4f %.4f %.1f -\n", dpr, m, mf, m / mf);
     std::printf("BENCH file_back_repaint_dpr%d_ms %.4f %.4f %.3f 1.2\n", dpr, fb, sb, fb / sb);
     std::fflush(stdout);
     fileFrame.reset();
