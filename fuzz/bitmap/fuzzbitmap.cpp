@@ -8,15 +8,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
-
-namespace {
-
-// Run-length images can claim the largest size from a few bytes; drawing one
-// that big is correct but slow, which would only starve the fuzzer.
-constexpr int64_t kMaxDrawnPixels = int64_t(1) << 20;
-
-}  // namespace
 
 void FuzzBitmap(const uint8_t* data, size_t size)
 {
@@ -29,8 +20,6 @@ void FuzzBitmap(const uint8_t* data, size_t size)
         return;
     CBackPalette palette;
     palette.CreateFromDib(dib);
-    if (int64_t(dib.GetWidth()) * std::llabs(dib.GetHeight()) > kMaxDrawnPixels)
-        return;
     for (const qreal dpr : {1.0, 2.0}) {
         QImage card(int(71 * dpr), int(96 * dpr), QImage::Format_RGB32);
         card.setDevicePixelRatio(dpr);

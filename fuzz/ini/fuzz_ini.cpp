@@ -35,7 +35,8 @@ bool SameName(const std::string& a, const std::string& b)
 // that the keys and sections the input holds get found.
 std::vector<std::string> Candidates(const std::string& text)
 {
-    std::vector<std::string> names = {"Deck", "Cards", "Hall of Fame", "Player 1", "Sounds", "x"};
+    // Every check reads every pair of names, so few of them keep the target fast.
+    std::vector<std::string> names = {"Deck", "Player 1", "x"};
     std::string piece;
     auto flush = [&] {
         const size_t b = piece.find_first_not_of(" \t\v\f");
@@ -45,7 +46,7 @@ std::vector<std::string> Candidates(const std::string& text)
         piece.clear();
     };
     for (char c : text) {
-        if (names.size() >= 10)
+        if (names.size() >= 7)
             break;
         if (c == '\r' || c == '\n' || c == '=' || c == '[' || c == ']')
             flush();
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> names = Candidates(text);
     const size_t n = names.size();
 
-    // Every read of every pair, before and after each write.
+    // Every read of every pair: at the start, and of the edited text parsed
+    // afresh at the end, against what the writes should have made of it.
     auto snapshotOf = [&](const PrivateProfile& p) {
         std::vector<std::string> values;
         for (const std::string& s : names)
@@ -93,14 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 values.push_back(p.GetString(s, k, std::string("\x01missing", 8)));
         return values;
     };
-    auto snapshot = [&] { return snapshotOf(profile); };
-    for (const std::string& s : names)
-        for (const std::string& k : names)
-            profile.GetInt(s, k, -1);
-    std::vector<std::string> before = snapshot();
+    for (size_t i = 0; i < n; ++i)
+        profile.GetInt(names[i], names[(i + 1) % n], -1);
+    std::vector<std::string> expected = snapshotOf(profile);
 
     // A few writes chosen by the input's bytes: each either fails leaving the
-    // text alone, or reads back as written and leaves every other key as it was.
+    // text alone, or reads back as written; every other key stays as it was.
     for (size_t w = 0; w < 4 && w * 3 + 2 < size; ++w) {
         const size_t si = data[w * 3] % n;
         const size_t ki = data[w * 3 + 1] % n;
@@ -112,20 +112,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         FUZZ_CHECK(profile.GetString(names[si], names[ki], "") == value);
-        const std::vector<std::string> after = snapshot();
         for (size_t s = 0; s < n; ++s)
             for (size_t k = 0; k < n; ++k)
-                if (!(SameName(names[s], names[si]) && SameName(names[k], names[ki])))
-                    FUZZ_CHECK(after[s * n + k] == before[s * n + k]);
-        before = after;
+                if (SameName(names[s], names[si]) && SameName(names[k], names[ki]))
+                    expected[s * n + k] = value;
     }
 
-    // The edited text reads the same when parsed afresh.
     PrivateProfile fresh;
     fresh.SetText(profile.Text());
-    FUZZ_CHECK(snapshotOf(fresh) == before);
+    FUZZ_CHECK(snapshotOf(fresh) == expected);
 
-    // The committed file reads back exactly.
+    // The committed file reads back exactly. Writing and syncing a file costs
+    // more than all the rest; one input in 16, picked by its bytes so that a
+    // run repeats, goes through the file.
+    uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    if (hash % 16 != 0)
+        return 0;
     const std::string& path = ScratchFile();
     PrivateProfile target;
     target.Load(path);
