@@ -9,8 +9,6 @@
 #include "boardtesting.h"
 
 namespace {
-constexpr int kOffered[] = {8, 16, 24, 32, 40, 50};
-constexpr int kOdds[] = {5, 10, 25, 50};
 
 // The buttons as a player holds them, and what the held left press did.
 struct Hands {
@@ -179,14 +177,14 @@ private slots:
         Board& b = t.board;
         for (int game = 0; game < games; ++game) {
             const int width = std::array{640, 800, 1024}[player.Below(3)];
-            gameSettings.cardCount = kOffered[player.Below(width < kWideScreen ? 4 : 6)];
+            gameSettings.cardCount = kOfferedCardCounts[player.Below(width < kWideScreen ? 4 : 6)];
             gameSettings.gameType = player.Chance(50) ? MatchColorAndValue : 1 + player.Below(2);
             gameSettings.timerEnabled = player.Chance(50);
             gameSettings.timerBeep = player.Chance(30);
             gameSettings.cheatEnabled = player.Chance(80);
             gameSettings.randomShuffle = player.Chance(80);
             gameSettings.warnOnShuffle = 1;
-            gameSettings.shuffleOdds = player.Chance(50) ? 5 : kOdds[player.Below(4)];
+            gameSettings.shuffleOdds = player.Chance(50) ? 5 : kOfferedShuffleOdds[player.Below(4)];
             gameSettings.soundEnabled[SoundCheat] = player.Chance(50);
             now += player.Below(2);
             t.view.calls.clear();

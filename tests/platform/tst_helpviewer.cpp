@@ -1,6 +1,7 @@
 // The help window driven through WinHelp: topics by context number, links, history, closing, messages.
 #include "files.h"
 #include "helpviewer.h"
+#include "resourceids.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,10 +98,10 @@ void TestHelpViewer::showsTopicAskedFor_data()
     QTest::addColumn<unsigned long>("data");
     QTest::addColumn<long>("context");
     QTest::addColumn<QString>("heading");
-    // The context numbers the program asks for: 300 and 200 from the Help menu,
+    // The context numbers the program asks for: how to play and the keyboard from the Help menu,
     // the contents from Help Topics and F1.
-    QTest::newRow("how to play") << HELP_CONTEXT << 300ul << 300l << "How to play";
-    QTest::newRow("keyboard") << HELP_CONTEXT << 200ul << 200l << "Keyboard shortcuts";
+    QTest::newRow("how to play") << HELP_CONTEXT << IDH_HOW_TO_PLAY << long(IDH_HOW_TO_PLAY) << "How to play";
+    QTest::newRow("keyboard") << HELP_CONTEXT << IDH_KEYBOARD << long(IDH_KEYBOARD) << "Keyboard shortcuts";
     QTest::newRow("finder") << HELP_FINDER << 0ul << 0l << "Duvo32 Help";
     QTest::newRow("contents") << HELP_CONTENTS << 12345ul << 0l << "Duvo32 Help";
     QTest::newRow("context 0") << HELP_CONTEXT << 0ul << 0l << "Duvo32 Help";
@@ -127,9 +128,9 @@ void TestHelpViewer::showsTopicAskedFor()
 
 void TestHelpViewer::oneWindowReusedNotModal()
 {
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 300));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
     HelpViewer* first = HelpViewer::Instance();
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 200));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_KEYBOARD));
     QCOMPARE(HelpViewer::Instance(), first);
     QCOMPARE(Heading(first), QStringLiteral("Keyboard shortcuts"));
     int viewers = 0;
@@ -147,7 +148,7 @@ void TestHelpViewer::oneWindowReusedNotModal()
     // Asked again after the player has closed it, it opens again.
     first->close();
     QVERIFY(!HelpViewer::Instance());
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 300));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
     QVERIFY(HelpViewer::Instance());
     QCOMPARE(Heading(HelpViewer::Instance()), QStringLiteral("How to play"));
     QVERIFY(!Button(HelpViewer::Instance(), "backButton")->isEnabled());  // a fresh history
@@ -165,7 +166,7 @@ void TestHelpViewer::linksAndHistory()
     QVERIFY(!back->isEnabled());
 
     QVERIFY(ClickLink(viewer, QStringLiteral("#topic-300")));
-    QCOMPARE(viewer->CurrentContext(), 300l);
+    QCOMPARE(viewer->CurrentContext(), long(IDH_HOW_TO_PLAY));
     QCOMPARE(Heading(viewer), QStringLiteral("How to play"));
     QVERIFY(back->isEnabled());
 
@@ -174,20 +175,20 @@ void TestHelpViewer::linksAndHistory()
     QCOMPARE(Heading(viewer), QStringLiteral("The Hall of Fame"));
 
     QTest::mouseClick(back, Qt::LeftButton);
-    QCOMPARE(viewer->CurrentContext(), 300l);
+    QCOMPARE(viewer->CurrentContext(), long(IDH_HOW_TO_PLAY));
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(viewer->CurrentContext(), 0l);
     QVERIFY(!back->isEnabled());
     QVERIFY(forward->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
-    QCOMPARE(viewer->CurrentContext(), 300l);
+    QCOMPARE(viewer->CurrentContext(), long(IDH_HOW_TO_PLAY));
 
     // The keys of the help topic: Alt+Left, Alt+Right, Alt+C.
     viewer->Browser()->setFocus();
     QTest::keyClick(viewer->Browser(), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(viewer->CurrentContext(), 0l);
     QTest::keyClick(viewer->Browser(), Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(viewer->CurrentContext(), 300l);
+    QCOMPARE(viewer->CurrentContext(), long(IDH_HOW_TO_PLAY));
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     QTest::keyClick(viewer->Browser(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(viewer->CurrentContext(), 0l);  // a mnemonic clicks after a short animation
@@ -199,14 +200,14 @@ void TestHelpViewer::escapeAndQuitClose()
     QVERIFY(WinHelp(kHelpFile, HELP_QUIT, 0));  // nothing open: nothing to do
     QVERIFY(!HelpViewer::Instance());
 
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 300));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
     HelpViewer* viewer = HelpViewer::Instance();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QVERIFY(WinHelp(kHelpFile, HELP_QUIT, 0));
     QVERIFY(!viewer->isVisible());
     QVERIFY(!HelpViewer::Instance());
 
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 200));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_KEYBOARD));
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
     QVERIFY(!HelpViewer::Instance());
@@ -221,7 +222,7 @@ void TestHelpViewer::programEndsWithItsOwnWindow()
     QWidget game;
     game.show();
     QVERIFY(QTest::qWaitForWindowExposed(&game));
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 300));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
     QTimer::singleShot(0, &game, &QWidget::close);
     QTimer failsafe;  // ends the loop if closing the game's window did not
     failsafe.setSingleShot(true);
@@ -246,7 +247,7 @@ void TestHelpViewer::missingTopicSaysSo()
 
 void TestHelpViewer::missingFileSaysSo()
 {
-    QVERIFY(!WinHelp(QStringLiteral("NoSuchHelp.hlp"), HELP_CONTEXT, 300));
+    QVERIFY(!WinHelp(QStringLiteral("NoSuchHelp.hlp"), HELP_CONTEXT, IDH_HOW_TO_PLAY));
     HelpViewer* viewer = HelpViewer::Instance();
     QVERIFY(viewer && viewer->isVisible());
     QCOMPARE(viewer->CurrentContext(), -1l);
@@ -260,7 +261,7 @@ void TestHelpViewer::missingFileSaysSo()
     QVERIFY(FindHelpFile(QString()).isEmpty());
 
     // The same window shows the real file again afterwards.
-    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, 300));
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
     QCOMPARE(HelpViewer::Instance(), viewer);
     QCOMPARE(Heading(viewer), QStringLiteral("How to play"));
 }
