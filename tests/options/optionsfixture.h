@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "../frame/framefixture.h"
+#include "framefixture.h"
 #include "cbackdlg.h"
 #include "cgameapp.h"
 #include "coptionssheet.h"

@@ -1,7 +1,7 @@
 // The Sounds page on the real sheet: captions, Play on the program's sound device, Browse, the boxes, Cancel.
 #include <QtTest>
 
-#include "../media/wavetesting.h"
+#include "wavetesting.h"
 #include "optionsfixture.h"
 #include "sound.h"
 

@@ -1,4 +1,4 @@
-// Shared helpers for tests that drive the real main window.
+// Test helpers for tests that drive the real main window (frame and options tests).
 #pragma once
 
 #include <QApplication>
