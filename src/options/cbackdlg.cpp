@@ -67,6 +67,12 @@ PageRect CBackDlg::PictureRect(int back) const
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+std::optional<QColor> CBackDlg::FrameColor(int index) const
+{
+    const std::optional<Frame>& f = frames.at(size_t(index));
+    return f ? std::optional<QColor>(f->color) : std::nullopt;
+}
+
 bool CBackDlg::OnInitDialog()
 {
     initialStandardBack = gameSettings.standardBack;

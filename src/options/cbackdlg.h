@@ -37,6 +37,9 @@ public:
                                      int32_t oldIndex, int32_t newLeft, int32_t newTop, int32_t newRight,
                                      int32_t newBottom, int32_t newIndex, int32_t refresh, int32_t fromFile);
 
+    // What the page shows, for tests and tools: the colour of the frame around
+    // picture `index`, none where none was drawn.
+    std::optional<QColor> FrameColor(int index) const;
     // The picture of back 53..64 in page coordinates; empty for other numbers.
     PageRect PictureRect(int back) const;
 
