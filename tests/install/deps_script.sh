@@ -34,7 +34,7 @@ cat > "$work/sudo-refuses" <<'SH'
 echo "tester is not in the sudoers file." >&2
 exit 1
 SH
-chmod +x "$work"/bin/* "$work"/sudo-*
+chmod +x "$work"/bin/{dpkg-query,id,apt-get} "$work"/sudo-*
 
 # run <user id> <sudo: none|works|refuses> <apt: works|fails> <installed: none|all> [deps.sh argument]
 run() {
