@@ -230,6 +230,10 @@ void TestWindowManager::statusPanesReadable()
     QStatusBar* bar = frame.StatusBar();
     const QList<QLabel*> panes = bar->findChildren<QLabel*>();
     QCOMPARE(panes.size(), 5);
+    QStringList widths;
+    for (QLabel* pane : panes)
+        widths << QStringLiteral("\"%1\" %2").arg(pane->text()).arg(pane->width());
+    qInfo("status bar %d px high, panes: %s", bar->height(), qPrintable(widths.join(", ")));
     for (QLabel* pane : panes) {
         const QString text = pane->text();
         QVERIFY2(pane->isVisible(), qPrintable(text));
