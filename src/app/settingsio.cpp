@@ -60,6 +60,7 @@ IntKey Int(int32_t GameSettings::*field, int32_t defaultValue, Allowed allowed =
             [field](GameSettings& s, int32_t v) { s.*field = v; }};
 }
 
+// A text key that is empty by default.
 StringKey Text(std::string GameSettings::*field)
 {
     return {std::string(), [field](const GameSettings& s) { return s.*field; },
