@@ -39,6 +39,8 @@ CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
 {
     clockTimer.setInterval(kClockPeriodMs);
     connect(&clockTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+    // The help names the toolbar's buttons beside their pictures.
+    SetHelpPictureSource(HelpToolbarPicture);
 }
 
 // The client area goes first, while this is still a CMainFrame: its last

@@ -29,3 +29,16 @@ void ToolbarIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode 
     const qreal dpr = painter->device()->devicePixelRatioF();
     painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state));
 }
+
+QImage HelpToolbarPicture(const QString& name, qreal dpr, const QPalette& palette)
+{
+    static const QString prefix = QStringLiteral("toolbar/");
+    bool number = false;
+    const int index = name.startsWith(prefix) ? name.mid(prefix.size()).toInt(&number) : -1;
+    if (!number)
+        return {};
+    QPalette ground = palette;
+    ground.setColor(QPalette::Button, palette.color(QPalette::Base));
+    ground.setColor(QPalette::ButtonText, palette.color(QPalette::Text));
+    return RenderToolbarPicture(index, dpr, ToolbarInk(ground));
+}

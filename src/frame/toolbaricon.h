@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QIconEngine>
+#include <QImage>
+#include <QPalette>
 
 // Renders toolbar picture `index` only when a button first shows it at a
 // given scale, so start-up draws no picture for a ratio no screen uses.
@@ -18,3 +20,7 @@ public:
 private:
     int index;
 };
+
+// The help file's toolbar pictures, named "toolbar/<index in the strip>", drawn on the help
+// text's ground: the ink for strokes on it follows the palette's base and text colours.
+QImage HelpToolbarPicture(const QString& name, qreal dpr, const QPalette& palette);

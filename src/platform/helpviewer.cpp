@@ -24,6 +24,13 @@
 namespace {
 
 const QString kTopicScheme = QStringLiteral("help");
+const QString kPictureScheme = QStringLiteral("picture");
+
+HelpPictureSource& PictureSource()
+{
+    static HelpPictureSource source;
+    return source;
+}
 
 // The one help window of the process; hidden, not destroyed, when closed, so
 // that it opens again where the player left it.
@@ -61,6 +68,12 @@ public:
     {
         if (name.scheme() == kTopicScheme)
             return pageFor(name);
+        if (name.scheme() == kPictureScheme) {
+            const HelpPictureSource& source = PictureSource();
+            return source && type == QTextDocument::ImageResource
+                ? QVariant(source(name.path(), devicePixelRatioF(), palette()))
+                : QVariant();
+        }
         return QTextBrowser::loadResource(type, name);
     }
 
@@ -69,6 +82,8 @@ private:
 };
 
 }  // namespace
+
+void SetHelpPictureSource(HelpPictureSource source) { PictureSource() = std::move(source); }
 
 QString FindHelpFile(const QString& helpFileName)
 {

@@ -1,7 +1,10 @@
 // The help window: shows topics of an HTML help file by context number, in place of WinHelp.
 #pragma once
 
+#include <QImage>
 #include <QMap>
+#include <QPalette>
+#include <functional>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -24,6 +27,12 @@ inline constexpr unsigned long kHelpContentsContext = 0;
 // afterwards, and is not modal. A missing file or topic is said in the window
 // itself. Returns false when the file, the topic or the command was not found.
 bool WinHelp(const QString& helpFileName, unsigned command, unsigned long data);
+
+// Pictures that the help file shows as <img src="picture:NAME" .../>: the program draws them by
+// name at the help window's pixel ratio, for the palette of the text they sit on. A name the
+// source does not know gives a null image, and the help shows the element's alt text.
+using HelpPictureSource = std::function<QImage(const QString& name, qreal dpr, const QPalette& palette)>;
+void SetHelpPictureSource(HelpPictureSource source);
 
 // Where a help file given by bare name is: beside the program, then in
 // ../share/duvo32/ relative to the program's folder (an installed prefix), then

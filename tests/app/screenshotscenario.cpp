@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -324,6 +325,19 @@ void ShootMenuAndHelp(CMainFrame& frame)
     frame.Router().Dispatch(ID_HELP_HOW_TO_PLAY);
     if (HelpViewer* help = HelpViewer::Instance()) {
         Save("help", help);
+        // The toolbar's buttons, pictures beside their descriptions.
+        WinHelp(kHelpFileName, HELP_CONTEXT, IDH_MENUS_AND_BARS);
+        QTextBrowser* browser = help->Browser();
+        if (browser->find("Its buttons, from left to right")) {
+            QTextCursor cursor = browser->textCursor();
+            cursor.clearSelection();
+            browser->setTextCursor(cursor);
+            QScrollBar* bar = browser->verticalScrollBar();
+            bar->setValue(std::min(bar->maximum(), bar->value() + browser->cursorRect().top() - 8));
+            Save("help-toolbar", help);
+        } else {
+            Problem("help-toolbar", "the toolbar's topic has no table of buttons");
+        }
         help->close();
     } else {
         Problem("help", "the help window did not open");

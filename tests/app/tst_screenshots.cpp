@@ -151,7 +151,7 @@ void TestScreenshots::shots()
         if (name == "board")
             QCOMPARE(QSize(m.captured(5).toInt(), m.captured(6).toInt()), QSize(800, 620));
     }
-    for (const char* name : {"board", "options-rules", "options-odds", "options-deck", "options-sounds", "about", "menu", "help",
+    for (const char* name : {"board", "options-rules", "options-odds", "options-deck", "options-sounds", "about", "menu", "help", "help-toolbar",
                              "highscore", "halloffame"})
         QVERIFY2(shots.contains(name), name);
     QVERIFY2(problems.isEmpty(), qPrintable("\n" + problems.join('\n')));

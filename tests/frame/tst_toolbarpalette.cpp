@@ -1,7 +1,13 @@
 // Toolbar pictures stay readable on a dark palette: the strokes that sit on the bar take the
 // palette's button-text colour, while what a picture draws over its own fills keeps its colours.
+// The help shows the same pictures beside the buttons' descriptions.
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
+
+#include "helpviewer.h"
+#include "resourceids.h"
 
 #include "framefixture.h"
 #include "toolbar.h"
@@ -14,6 +20,8 @@ QPalette DarkPalette()
     dark.setColor(QPalette::Window, QColor(40, 40, 42));
     dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
     dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
     return dark;
 }
 
@@ -67,6 +75,8 @@ class TestToolbarPalette : public QObject {
 private slots:
     void everyButtonKeepsVisibleStrokes_data();
     void everyButtonKeepsVisibleStrokes();
+    void helpShowsTheButtonPictures_data();
+    void helpShowsTheButtonPictures();
 };
 
 void TestToolbarPalette::everyButtonKeepsVisibleStrokes_data()
@@ -112,6 +122,45 @@ void TestToolbarPalette::everyButtonKeepsVisibleStrokes()
         for (int i : clocks)
             QCOMPARE(ClockFace(pictures[i]), ClockFace(light[i]));
     }
+}
+
+void TestToolbarPalette::helpShowsTheButtonPictures_data() { everyButtonKeepsVisibleStrokes_data(); }
+
+void TestToolbarPalette::helpShowsTheButtonPictures()
+{
+    // The toolbar's topic shows every button picture in its table, each beside the button's
+    // name, drawn as the toolbar draws it with the ink of the help's own text colours.
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    auto frame = MakeFrame();
+    QVERIFY(frame);
+    QVERIFY(WinHelp(kHelpFileName, HELP_CONTEXT, IDH_MENUS_AND_BARS));
+    HelpViewer* help = HelpViewer::Instance();
+    QVERIFY(help);
+    QTextBrowser* browser = help->Browser();
+    const QString html = browser->toHtml();
+    QPalette ground = browser->palette();
+    ground.setColor(QPalette::Button, ground.color(QPalette::Base));
+    ground.setColor(QPalette::ButtonText, ground.color(QPalette::Text));
+    // A dark help window draws the strokes on its text's ground light.
+    QCOMPARE(ToolbarInk(ground).lightness() > 128, dark);
+    static const QRegularExpression picture(R"re(<img src="picture:toolbar/(\d+)"[^>]*/?>\s*([^<]*))re");
+    QSet<int> shown;
+    for (const QRegularExpressionMatch& m : picture.globalMatch(html)) {
+        const int index = m.captured(1).toInt();
+        shown.insert(index);
+        const QImage image = browser->document()->resource(QTextDocument::ImageResource,
+                                                           QUrl("picture:toolbar/" + m.captured(1))).value<QImage>();
+        QVERIFY2(!image.isNull(), qPrintable(m.captured(0)));
+        QCOMPARE(image, RenderToolbarPicture(index, browser->devicePixelRatioF(), ToolbarInk(ground)));
+    }
+    for (int index = 0; index < kToolbarPictureCount; ++index)
+        QVERIFY2(shown.contains(index), qPrintable(QString("picture %1 is not in the help").arg(index)));
+    help->close();
+    frame.reset();
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestToolbarPalette)
