@@ -2,11 +2,13 @@
 #include "files.h"
 #include "helpviewer.h"
 #include "resourceids.h"
+#include "toolbar.h"
 
 #include <QFile>
 #include <QMap>
 #include <QSet>
 #include <QStringDecoder>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -115,9 +117,19 @@ void TestHelpFile::wellFormedUtf8Html()
     // Only elements that the help window's rich text shows as intended.
     static const QSet<QString> shown{
         "html", "head", "meta", "title", "style", "body", "section", "h1", "h2", "p", "a", "b", "i",
-        "em", "strong", "kbd", "code", "br", "ul", "ol", "li", "table", "tr", "th", "td"};
+        "em", "strong", "kbd", "code", "br", "ul", "ol", "li", "table", "tr", "th", "td", "img"};
     for (const QString& element : help.elements)
         QVERIFY2(shown.contains(element), qPrintable(element));
+    // Pictures are the program's own, drawn by the help window: the toolbar's, by their place in
+    // the strip, at the button's size.
+    static const QRegularExpression picture(
+        R"re(<img src="picture:toolbar/(\d+)" width="16" height="15" alt=""/>)re");
+    qsizetype pictures = 0;
+    for (const QRegularExpressionMatch& m : picture.globalMatch(text)) {
+        ++pictures;
+        QVERIFY2(m.captured(1).toInt() < kToolbarPictureCount, qPrintable(m.captured(0)));
+    }
+    QCOMPARE(pictures, help.elements.count(QStringLiteral("img")));
 }
 
 void TestHelpFile::topicsAreFlatAndNumbered()
