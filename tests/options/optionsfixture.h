@@ -53,7 +53,10 @@ inline std::unique_ptr<CMainFrame> MakeOptionsFrame(const std::function<void(Gam
     return frame;
 }
 
-// Runs `answer` on the next visible modal widget of type T, from that widget's own event loop.
+// Runs `answer` on the next visible modal widget of type T, from that widget's own event loop,
+// once the dialog is the active window (it has the focus and its shortcuts work, as when a player
+// sees it). Activation arrives after the dialog shows; QWindow::isActive() already holds while
+// only the dialog's owner is active, so the application's active window is what is waited for.
 template <class T>
 void WhenModal(std::function<void(T*)> answer)
 {
@@ -61,7 +64,7 @@ void WhenModal(std::function<void(T*)> answer)
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
         auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
+        if (!modal || !modal->isVisible() || QApplication::activeWindow() != modal)
             return;
         timer->stop();
         timer->deleteLater();

@@ -289,7 +289,8 @@ void TestDialogLooks::firstControlShowsItsFocusMark()
     bool sheetMarked = false;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet&) {
         QWidget* focused = QApplication::focusWidget();
-        sheetFocus = focused ? focused->objectName() + qobject_cast<QAbstractButton*>(focused)->text() : QString();
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        sheetFocus = focused ? focused->objectName() + (button ? button->text() : QString()) : QString();
         sheetMarked = focused && marked(focused);
     }));
     QCOMPARE(sheetFocus, QStringLiteral("&Timed Game"));

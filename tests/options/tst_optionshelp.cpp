@@ -68,8 +68,7 @@ void TestOptionsHelp::helpShowsThePageTopic()
         OpenTab(sheet, page);
         if (f1) {
             // F1 is a shortcut of the sheet: it needs the sheet to be the active window.
-            sheet.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&sheet));
+            QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&sheet));
             QTest::keyClick(sheet.Page(page), Qt::Key_F1);
         }
         else
