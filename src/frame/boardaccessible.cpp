@@ -1,9 +1,12 @@
-// Accessible interfaces of the board table and its cells.
+// Accessible interfaces of the client area, the board table and its cells,
+// the announcement object, and the words of the announcements.
 #include "boardaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStatusBar>
 
+#include "board.h"
 #include "clientarea.h"
 #include "cmainframe.h"
 
@@ -11,65 +14,117 @@ namespace {
 const char* const kRanks[] = {"ace", "two", "three", "four", "five", "six", "seven",
                               "eight", "nine", "ten", "jack", "queen", "king"};
 const char* const kSuits[] = {"clubs", "spades", "diamonds", "hearts"};
+const char* const kNotifierName = "announcement";
 
-class CellAccessible : public QAccessibleInterface {
+int CellOf(const CMainFrame& frame, int position)
+{
+    const int columns = frame.GameBoard().state.columns;
+    return Board::CellNumber(position / columns, position % columns);
+}
+
+QRect GlobalCellRect(const CMainFrame& frame, int position)
+{
+    const CellRect& r = frame.GameBoard().cellRect[CellOf(frame, position)];
+    return QRect(frame.Client()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.right - r.left, r.bottom - r.top));
+}
+
+// One card cell: its name, its place in the table, and the action that
+// turns it as a click does.
+class CellAccessible : public QAccessibleInterface,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
 public:
-    CellAccessible(CMainFrame& frame, int position) : frame(frame), position(position) {}
+    CellAccessible(CMainFrame& frame, QAccessibleInterface* table, int position)
+        : frame(frame), boardTable(table), position(position)
+    {
+    }
 
     bool isValid() const override { return frame.Client() && position < frame.GameBoard().CardsInPlay(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return frame.windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(frame.Client()); }
+    QAccessibleInterface* parent() const override { return boardTable; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return isValid() ? GlobalCellRect(frame, position) : QRect(); }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name)
+        if (t != QAccessible::Name || !isValid())
             return QString();
-        const int columns = frame.State().columns;
-        return CellAccessibleName(frame, position / columns, position % columns);
-    }
-
-    QRect rect() const override
-    {
-        const int columns = frame.State().columns;
-        const CellRect& r = frame.GameBoard().cellRect[Board::CellNumber(position / columns, position % columns)];
-        return QRect(frame.Client()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.right - r.left, r.bottom - r.top));
+        return CellAccessibleName(frame, rowIndex(), columnIndex());
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s;
         s.focusable = true;
-        const int cell = Board::CellNumber(position / frame.State().columns, position % frame.State().columns);
-        s.focused = frame.Client()->hasFocus() && frame.FocusedCell() == cell;
-        s.disabled = frame.GameBoard().matched[cell] != 0;
+        s.focused = frame.Client() && frame.Client()->hasFocus() && frame.FocusedPosition() == position;
         return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return position % frame.GameBoard().state.columns; }
+    int rowIndex() const override { return position / frame.GameBoard().state.columns; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return boardTable; }
+
+    // QAccessibleActionInterface. The turn may end the game and ask a
+    // question, so it runs once the caller's request has been answered.
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction() || !isValid())
+            return;
+        CMainFrame* target = &frame;
+        const int p = position;
+        QMetaObject::invokeMethod(target, [target, p] { target->OnCellAction(p); }, Qt::QueuedConnection);
     }
 
 private:
     CMainFrame& frame;
+    QAccessibleInterface* boardTable;
     int position;
 };
 
-class BoardAccessible : public QAccessibleWidget {
+// The board: a table of the cells in play, row by row as dealt.
+class BoardAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    BoardAccessible(ClientArea* area, CMainFrame& frame)
-        : QAccessibleWidget(area, QAccessible::Table, "Duvo32 board"), frame(frame)
-    {
-    }
+    explicit BoardAccessible(CMainFrame& frame) : frame(frame) {}
     ~BoardAccessible() override
     {
         for (QAccessible::Id id : cells)
-            QAccessible::deleteAccessibleInterface(id);
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
+    bool isValid() const override { return frame.Client() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return frame.windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(frame.Client()); }
     int childCount() const override { return frame.GameBoard().CardsInPlay(); }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    void setText(QAccessible::Text, const QString&) override {}
 
     QAccessibleInterface* child(int index) const override
     {
@@ -78,38 +133,142 @@ public:
         if (index >= int(cells.size()))
             cells.resize(index + 1, 0);
         if (!cells[index])
-            cells[index] = QAccessible::registerAccessibleInterface(new CellAccessible(frame, index));
+            cells[index] = QAccessible::registerAccessibleInterface(
+                new CellAccessible(frame, const_cast<BoardAccessible*>(this), index));
         return QAccessible::accessibleInterface(cells[index]);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < int(cells.size()); ++i)
+        for (int i = 0; i < int(cells.size()) && i < childCount(); ++i)
             if (cells[i] && QAccessible::accessibleInterface(cells[i]) == child)
                 return i;
         return -1;
     }
 
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int p = 0; p < childCount(); ++p)
+            if (GlobalCellRect(frame, p).contains(x, y))
+                return child(p);
+        return nullptr;
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description)
-            return frame.Announcer().LastAnnouncement();
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? QStringLiteral("Duvo32 board") : QString();
+    }
+
+    // From the first cell's corner to the last row's far corner.
+    QRect rect() const override
+    {
+        QRect bounds;
+        if (!isValid())
+            return bounds;
+        for (int p = 0; p < childCount(); ++p)
+            bounds |= GlobalCellRect(frame, p);
+        return bounds;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = frame.Client() && frame.Client()->hasFocus();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    }
+
+    // QAccessibleTableInterface: no captions, headers or selection.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || column >= columnCount())
+            return nullptr;
+        return child(row * frame.GameBoard().state.columns + column);
+    }
+    int columnCount() const override { return std::min(childCount(), int(frame.GameBoard().state.columns)); }
+    int rowCount() const override
+    {
+        const int columns = frame.GameBoard().state.columns;
+        return (childCount() + columns - 1) / columns;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return QString(); }
+    QString rowDescription(int) const override { return QString(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    CMainFrame& frame;
+    mutable std::vector<QAccessible::Id> cells;  // by deal position, made on first use
+};
+
+// The client area: the board first, then its child bars (toolbar, status bar).
+class ClientAccessible : public QAccessibleWidget {
+public:
+    ClientAccessible(ClientArea* area, CMainFrame& frame)
+        : QAccessibleWidget(area, QAccessible::Client),
+          frame(frame),
+          board(QAccessible::registerAccessibleInterface(new BoardAccessible(frame)))
+    {
+    }
+    ~ClientAccessible() override { QAccessible::deleteAccessibleInterface(board); }
+
+    QAccessibleInterface* Board() const { return QAccessible::accessibleInterface(board); }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? Board() : QAccessibleWidget::child(index - 1);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == Board())
+            return 0;
+        const int index = QAccessibleWidget::indexOfChild(child);
+        return index < 0 ? -1 : index + 1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!frame.Client() || !frame.Client()->hasFocus())
+            return nullptr;
+        return Board()->child(frame.FocusedPosition());
     }
 
 private:
     CMainFrame& frame;
-    mutable std::vector<QAccessible::Id> cells;
+    QAccessible::Id board;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (className != QLatin1String("ClientArea"))
-        return nullptr;
-    auto* area = static_cast<ClientArea*>(object);
-    auto* frame = qobject_cast<CMainFrame*>(area->window());
-    return frame ? new BoardAccessible(area, *frame) : nullptr;
+    if (className == QLatin1String("ClientArea")) {
+        auto* area = static_cast<ClientArea*>(object);
+        auto* frame = qobject_cast<CMainFrame*>(area->window());
+        return frame ? new ClientAccessible(area, *frame) : nullptr;
+    }
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(kNotifierName))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
 }
+
+QString CellWords(int cell) { return QString("row %1, column %2").arg(cell / kMaxColumns + 1).arg(cell % kMaxColumns + 1); }
 }  // namespace
 
 QString CardName(int cardId)
@@ -132,6 +291,29 @@ QString CellAccessibleName(CMainFrame& frame, int row, int column)
     return where + "face down";
 }
 
+QString TurnAnnouncement(const TurnResult& result)
+{
+    if (result.turnedCell >= 0)
+        return CardName(result.turnedCard);
+    if (result.peek == TurnResult::Peek::Shown)
+        return QString("Peek: %1 at %2.").arg(CardName(result.peekCard), CellWords(result.peekCell));
+    if (result.peek == TurnResult::Peek::Hidden)
+        return QString("Peek over. Score %1.").arg(result.score);
+    QString text;
+    if (result.pair == TurnResult::Pair::Match)
+        text = QString("Match: %1, %2. Score %3, %4 cards left.")
+                   .arg(CardName(result.firstCard), CardName(result.secondCard))
+                   .arg(result.score)
+                   .arg(result.remaining);
+    else if (result.pair == TurnResult::Pair::Miss)
+        text = QString("No match: %1, %2. Score %3.")
+                   .arg(CardName(result.firstCard), CardName(result.secondCard))
+                   .arg(result.score);
+    if (result.reshuffled)
+        text += " Cards reshuffled.";
+    return text;
+}
+
 void InstallBoardAccessibility()
 {
     static bool installed = false;
@@ -140,27 +322,37 @@ void InstallBoardAccessibility()
     installed = true;
 }
 
-void BoardAnnouncer::Announce(CMainFrame& frame, const QString& announcement)
+void BoardAnnouncer::Attach(QStatusBar* statusBar)
 {
-    if (!frame.Client())
-        return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(frame.Client());
-    const int count = frame.GameBoard().CardsInPlay();
-    const int columns = frame.State().columns;
-    names.resize(count);
-    for (int p = 0; p < count; ++p) {
-        const QString name = CellAccessibleName(frame, p / columns, p % columns);
-        if (name == names[p])
-            continue;
-        names[p] = name;
-        if (QAccessibleInterface* cell = table ? table->child(p) : nullptr) {
-            QAccessibleEvent changed(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
+    // Outside the bar's layout, one pixel under the panes: shown, never seen.
+    notifier = new QWidget(statusBar);
+    notifier->setObjectName(kNotifierName);
+    notifier->setGeometry(0, 0, 1, 1);
+    notifier->lower();
+}
+
+void BoardAnnouncer::Announce(const QString& announcement)
+{
     if (announcement.isEmpty())
         return;
     last = announcement;
-    QAccessibleEvent description(frame.Client(), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    if (!notifier)
+        return;
+    notifier->setAccessibleName(announcement);
+    QAccessibleEvent shown(notifier, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void BoardAnnouncer::FocusCell(CMainFrame& frame)
+{
+    ClientArea* area = frame.Client();
+    if (!area || !area->hasFocus())
+        return;
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(area);
+    QAccessibleInterface* board = client ? client->child(0) : nullptr;
+    QAccessibleInterface* cell = board ? board->child(frame.FocusedPosition()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

@@ -1,13 +1,14 @@
-// The board for assistive technology: a table of cells whose names tell the
-// card only while it is face up, and polite announcements of what happened.
+// The window for assistive technology: the client area holding the toolbar,
+// the board as a table of cells (whose names tell a card only while it is
+// face up) and the status bar, and the announcements of what each turn did.
 #pragma once
 
 #include <QString>
-#include <vector>
 
 class CMainFrame;
-class QObject;
-class QAccessibleInterface;
+class QStatusBar;
+class QWidget;
+struct TurnResult;
 
 // The accessible name of a cell: "Row 2, column 5, face down", "Row 2,
 // column 5, queen of hearts, face up" or "Row 2, column 5, matched".
@@ -16,18 +17,30 @@ QString CellAccessibleName(CMainFrame& frame, int row, int column);
 // The card's name for a CardId: "queen of hearts".
 QString CardName(int cardId);
 
-// Installs the factory that gives the client area its table interface.
+// What a press or release did, in words ("No match: seven of hearts, ace
+// of spades. Score 57."); empty when it did nothing worth telling.
+QString TurnAnnouncement(const TurnResult& result);
+
+// Installs the factory that gives the client area, the board and the
+// announcement object their interfaces.
 void InstallBoardAccessibility();
 
-// Tells assistive technology what changed on the board: the cells whose
-// names changed, and the board's description, which holds the last
-// announcement (a match, a miss, the score), read out politely.
+// Tells assistive technology what happens on the board. Screen readers
+// speak an object of the notification role inside the status bar when it is
+// shown, and a table cell when it takes the focus; they ignore changes of
+// names and descriptions. So the cell under the focus ring gets a focus
+// event whenever the ring moves, and each announcement is the name of the
+// notification object, shown anew.
 class BoardAnnouncer {
 public:
-    void Announce(CMainFrame& frame, const QString& announcement);
+    // Creates the notification object in the status bar.
+    void Attach(QStatusBar* statusBar);
+    void Announce(const QString& announcement);
+    // The cell under the focus ring has the focus (only while the board has it).
+    void FocusCell(CMainFrame& frame);
     const QString& LastAnnouncement() const { return last; }
 
 private:
-    std::vector<QString> names;
+    QWidget* notifier = nullptr;
     QString last;
 };

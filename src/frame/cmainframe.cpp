@@ -180,6 +180,7 @@ bool CMainFrame::OnCreate()
     if (screenWidth >= kWideScreen)
         CreateToolBar();
     CreateStatusBar();
+    announcer.Attach(m_wndStatusBar);
     SetUpBackImage();
     board.Layout(screenWidth);
     UpdateToggleControls();
@@ -409,10 +410,7 @@ bool CMainFrame::event(QEvent* event)
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
         if (client)
             client->CancelMode();
-        if (peekKeyHeld) {
-            peekKeyHeld = false;
-            QMetaObject::invokeMethod(this, [this] { OnRButtonUp(); }, Qt::QueuedConnection);
-        }
+        ReleaseHeldKeys();
     }
     return QMainWindow::event(event);
 }
@@ -426,9 +424,9 @@ void CMainFrame::OnGameNew()
     board.ClearForNewGame();
     UpdateToggleControls();
     board.DealCards(gameSettings.cardCount);
-    cursor.SkipMatched();
     InvalidateBoard();
-    Announce(QString("New game. Score %1.").arg(board.state.score));
+    MoveFocusTo(0);
+    Announce(QString("New game, %1 cards. Score %2.").arg(board.CardsInPlay()).arg(board.state.score));
 }
 
 void CMainFrame::OnGamePause()
@@ -439,12 +437,16 @@ void CMainFrame::OnGamePause()
     }
     board.state.gamePaused = 1;
     UpdateToggleControls();
+    Announce("Game paused.");
 }
 
 void CMainFrame::OnGameRestart()
 {
+    const bool wasPaused = board.state.gamePaused != 0;
     board.state.gamePaused = 0;
     UpdateToggleControls();
+    if (wasPaused)
+        Announce("Game resumed.");
 }
 
 void CMainFrame::OnOptionsTimer()
@@ -590,7 +592,7 @@ void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
     }
     picture->Paint(painter, dirty);
     if (FocusRingShown())
-        cursor.PaintRing(painter, BoardPicture::WindowColor());
+        cursor.PaintRing(painter);
 }
 
 void CMainFrame::DrawCell(int row, int column) { picture->DrawCell(row, column); }

@@ -51,6 +51,7 @@ public:
 
     CommandRouter& Router() { return router; }
     Board& GameBoard() { return board; }
+    const Board& GameBoard() const { return board; }
     BoardState& State() { return board.state; }
     ClientArea* Client() const { return client; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
@@ -93,8 +94,11 @@ public:
 
     // Keyboard play and assistive technology
     int FocusedCell() const { return cursor.Cell(); }
+    int FocusedPosition() const { return cursor.Position(); }
     bool FocusRingShown() const;
     BoardAnnouncer& Announcer() { return announcer; }
+    // A cell's accessible action: the ring goes there and the card is clicked.
+    void OnCellAction(int position);
 
     // End of a game
     void GameLost();
@@ -133,6 +137,13 @@ private:
     void OnViewStatusBar();
     void Announce(const QString& announcement);
     void UpdateFocusRing(const QRect& oldRing);
+    QPoint FocusedCellCentre() const;
+    // Moves the ring to deal position `position`, or off a cell just matched,
+    // and tells assistive technology where it went.
+    void MoveFocusTo(int position);
+    void KeepFocusOnCards();
+    // A dialog or another window takes the keys: held keys are let go.
+    void ReleaseHeldKeys();
 
     QStatusBar* m_wndStatusBar = nullptr;
     QToolBar* m_wndToolBar = nullptr;
@@ -152,5 +163,7 @@ private:
     std::function<void()> saveHallOfFame;
     KeyboardCursor cursor{board};
     BoardAnnouncer announcer;
-    bool peekKeyHeld = false;
+    // Space or Enter held is the left button held; C held is the right button.
+    KeyHold leftButtonHold{this, [this] { OnLButtonDown(FocusedCellCentre()); }, [this] { OnLButtonUp(); }};
+    KeyHold peekHold{this, [this] { OnRButtonDown(QPoint()); }, [this] { OnRButtonUp(); }};
 };

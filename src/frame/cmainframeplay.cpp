@@ -1,6 +1,5 @@
 // The frame's mouse, key and clock handlers, and the end of a game.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "chighscoredlg.h"
@@ -11,20 +10,15 @@
 #include "resourceids.h"
 #include "stringtable.h"
 
-void CMainFrame::OnLButtonDown(QPoint point)
-{
-    const TurnResult result = board.LeftPress(point.x(), point.y());
-    if (result.turnedCell >= 0)
-        Announce(CardName(result.turnedCard) + ", face up");
-}
+void CMainFrame::OnLButtonDown(QPoint point) { Announce(TurnAnnouncement(board.LeftPress(point.x(), point.y()))); }
 
+// The ring leaves a pair just matched before the words of the turn: the
+// screen reader speaks the cell it lands on, then the announcement.
 void CMainFrame::OnLButtonUp()
 {
     const TurnResult result = board.LeftRelease();
-    if (result.pair != TurnResult::Pair::None)
-        Announce(QString(result.pair == TurnResult::Pair::Match ? "Match. Score %1." : "No match. Score %1.")
-                     .arg(result.score));
-    cursor.SkipMatched();
+    KeepFocusOnCards();
+    Announce(TurnAnnouncement(result));
     switch (result.outcome) {
     case Outcome::Lost: GameLost(); break;
     case Outcome::Won: GameWon(); break;
@@ -32,76 +26,17 @@ void CMainFrame::OnLButtonUp()
     }
 }
 
-void CMainFrame::OnRButtonDown(QPoint)
-{
-    const TurnResult result = board.RightPress();
-    if (result.peek == TurnResult::Peek::Shown)
-        Announce("Peek: " + CardName(result.peekCard) + ", face up");
-}
+void CMainFrame::OnRButtonDown(QPoint) { Announce(TurnAnnouncement(board.RightPress())); }
 
 void CMainFrame::OnRButtonUp()
 {
     const TurnResult result = board.RightRelease();
-    if (result.peek == TurnResult::Peek::Hidden)
-        Announce(QString("Peek over. Score %1.").arg(result.score));
+    Announce(TurnAnnouncement(result));
     if (result.outcome == Outcome::Lost)
         GameLost();
 }
 
-void CMainFrame::Announce(const QString& announcement) { announcer.Announce(*this, announcement); }
-
-bool CMainFrame::FocusRingShown() const
-{
-    return client && client->hasFocus() && cursor.Shown() && !board.matched[cursor.Cell()];
-}
-
-void CMainFrame::UpdateFocusRing(const QRect& oldRing)
-{
-    client->update(oldRing);
-    client->update(cursor.RingBounds());
-}
-
-void CMainFrame::OnBoardFocusChanged() { UpdateFocusRing(cursor.RingBounds()); }
-
-// Arrows, Home and End move the focus ring; Space and Enter are a left click
-// on the focused card; holding C is the right-button peek.
-void CMainFrame::OnKeyDown(QKeyEvent* event)
-{
-    const QRect oldRing = cursor.RingBounds();
-    const int key = event->key();
-    if (cursor.Move(key)) {
-        cursor.Use();
-    } else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        cursor.Use();
-        if (!event->isAutoRepeat()) {
-            const CellRect& r = board.cellRect[cursor.Cell()];
-            const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-            OnLButtonDown(centre);
-            OnLButtonUp();
-        }
-    } else if (key == Qt::Key_C) {
-        cursor.Use();
-        if (!event->isAutoRepeat() && !peekKeyHeld) {
-            peekKeyHeld = true;
-            OnRButtonDown(QPoint());
-        }
-    } else {
-        event->ignore();
-        return;
-    }
-    if (client)
-        UpdateFocusRing(oldRing);
-}
-
-void CMainFrame::OnKeyUp(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_C && !event->isAutoRepeat() && peekKeyHeld) {
-        peekKeyHeld = false;
-        OnRButtonUp();
-        return;
-    }
-    event->ignore();
-}
+void CMainFrame::Announce(const QString& announcement) { announcer.Announce(announcement); }
 
 void CMainFrame::OnTimer() { board.ClockTick(isActiveWindow() && !isMinimized()); }
 

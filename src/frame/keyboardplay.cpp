@@ -1,13 +1,19 @@
-// The keyboard cursor's moves and its focus ring.
+// The keyboard cursor's moves and focus ring, held keys, and the frame's key handlers.
 #include "keyboardplay.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <cstdlib>
 
 #include "board.h"
+#include "clientarea.h"
+#include "cmainframe.h"
 
 namespace {
-constexpr int kRingGap = 3;    // from the card's edge to the ring's outer edge
-constexpr int kRingWidth = 2;  // fits in the 4-pixel gap between rows
+constexpr int kRingGap = 3;  // from the card's edge to the ring's outer edge
+constexpr int kToneWidth = 1;  // each tone; the two fit in the 4-pixel gap between rows
+const QColor kRingOuter(255, 255, 255);
+const QColor kRingInner(0, 0, 0);
 }  // namespace
 
 int KeyboardCursor::Cell() const
@@ -22,16 +28,51 @@ bool KeyboardCursor::Usable(int p) const
     return !board.matched[Board::CellNumber(p / board.state.columns, p % board.state.columns)];
 }
 
+bool KeyboardCursor::MoveTo(int p)
+{
+    if (p < 0 || p >= board.CardsInPlay())
+        return false;
+    position = p;
+    return true;
+}
+
+// The usable card of `row` nearest to `column`; of two as near, the left one.
+int KeyboardCursor::NearestInRow(int row, int column) const
+{
+    const int columns = board.state.columns;
+    int best = -1;
+    for (int c = 0; c < columns; ++c) {
+        const int p = row * columns + c;
+        if (Usable(p) && (best < 0 || std::abs(c - column) < std::abs(best % columns - column)))
+            best = p;
+    }
+    return best;
+}
+
 bool KeyboardCursor::Move(int key)
 {
     const int columns = board.state.columns;
     const int count = board.CardsInPlay();
-    int step = 0;
+    const int rows = (count + columns - 1) / columns;
+    const int row = position / columns;
+    const int column = position % columns;
     switch (key) {
-    case Qt::Key_Left: step = -1; break;
-    case Qt::Key_Right: step = 1; break;
-    case Qt::Key_Up: step = -columns; break;
-    case Qt::Key_Down: step = columns; break;
+    case Qt::Key_Left:
+        for (int p = position - 1; p >= row * columns; --p)
+            if (Usable(p)) { position = p; break; }
+        return true;
+    case Qt::Key_Right:
+        for (int p = position + 1; p < (row + 1) * columns; ++p)
+            if (Usable(p)) { position = p; break; }
+        return true;
+    case Qt::Key_Up:
+        for (int r = row - 1; r >= 0; --r)
+            if (const int p = NearestInRow(r, column); p >= 0) { position = p; break; }
+        return true;
+    case Qt::Key_Down:
+        for (int r = row + 1; r < rows; ++r)
+            if (const int p = NearestInRow(r, column); p >= 0) { position = p; break; }
+        return true;
     case Qt::Key_Home:
         for (int p = 0; p < count; ++p)
             if (Usable(p)) { position = p; break; }
@@ -42,18 +83,6 @@ bool KeyboardCursor::Move(int key)
         return true;
     default: return false;
     }
-    // Left and right stay in the row, up and down in the column; matched
-    // cells are skipped, and at the edge the focus stays where it is.
-    const int row = position / columns;
-    for (int p = position + step; p >= 0 && p < count; p += step) {
-        if ((step == 1 || step == -1) && p / columns != row)
-            break;
-        if (Usable(p)) {
-            position = p;
-            break;
-        }
-    }
-    return true;
 }
 
 void KeyboardCursor::SkipMatched()
@@ -75,13 +104,169 @@ QRect KeyboardCursor::RingBounds() const
     return QRect(r.left - kRingGap, r.top - kRingGap, kCardWidth + 2 * kRingGap, kCardHeight + 2 * kRingGap);
 }
 
-void KeyboardCursor::PaintRing(QPainter& painter, const QColor& windowColor) const
+void KeyboardCursor::PaintRing(QPainter& painter) const
 {
-    // Dark on a light window colour, light on a dark one.
-    const QColor ring = windowColor.lightness() > 110 ? QColor(0, 40, 160) : QColor(255, 215, 0);
-    const QRect b = RingBounds();
-    painter.fillRect(QRect(b.left(), b.top(), b.width(), kRingWidth), ring);
-    painter.fillRect(QRect(b.left(), b.bottom() - kRingWidth + 1, b.width(), kRingWidth), ring);
-    painter.fillRect(QRect(b.left(), b.top(), kRingWidth, b.height()), ring);
-    painter.fillRect(QRect(b.right() - kRingWidth + 1, b.top(), kRingWidth, b.height()), ring);
+    auto frame = [&painter](const QRect& b, const QColor& colour) {
+        painter.fillRect(QRect(b.left(), b.top(), b.width(), kToneWidth), colour);
+        painter.fillRect(QRect(b.left(), b.bottom() - kToneWidth + 1, b.width(), kToneWidth), colour);
+        painter.fillRect(QRect(b.left(), b.top(), kToneWidth, b.height()), colour);
+        painter.fillRect(QRect(b.right() - kToneWidth + 1, b.top(), kToneWidth, b.height()), colour);
+    };
+    const QRect outer = RingBounds();
+    frame(outer, kRingOuter);
+    frame(outer.adjusted(kToneWidth, kToneWidth, -kToneWidth, -kToneWidth), kRingInner);
+}
+
+KeyHold::KeyHold(QObject* context, std::function<void()> begin, std::function<void()> end)
+    : context(context), begin(std::move(begin)), end(std::move(end))
+{
+    grace.setSingleShot(true);
+    grace.setInterval(kGraceMs);
+    QObject::connect(&grace, &QTimer::timeout, context, [this] {
+        held = false;
+        this->end();
+    });
+}
+
+void KeyHold::Press(bool autoRepeat)
+{
+    if (held) {
+        grace.stop();  // the release was one of a repeat's pairs
+        return;
+    }
+    // A repeat whose first press never came here (the key was held as the
+    // window got the focus) starts nothing.
+    if (autoRepeat)
+        return;
+    held = true;
+    begin();
+}
+
+void KeyHold::Release(bool autoRepeat)
+{
+    if (held && !autoRepeat)
+        grace.start();
+}
+
+void KeyHold::Settle()
+{
+    if (!grace.isActive())
+        return;
+    grace.stop();
+    held = false;
+    end();
+}
+
+void KeyHold::Cancel()
+{
+    if (!held)
+        return;
+    grace.stop();
+    held = false;
+    QMetaObject::invokeMethod(context, end, Qt::QueuedConnection);
+}
+
+// --- the frame's keys -------------------------------------------------------
+
+QPoint CMainFrame::FocusedCellCentre() const
+{
+    const CellRect& r = board.cellRect[cursor.Cell()];
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+bool CMainFrame::FocusRingShown() const
+{
+    return client && client->hasFocus() && cursor.Shown() && !board.matched[cursor.Cell()];
+}
+
+void CMainFrame::UpdateFocusRing(const QRect& oldRing)
+{
+    client->update(oldRing);
+    client->update(cursor.RingBounds());
+}
+
+// Qt tells assistive technology of the client area's own focus after this
+// handler: the cell's focus follows on the next turn of the event loop.
+void CMainFrame::OnBoardFocusChanged()
+{
+    UpdateFocusRing(cursor.RingBounds());
+    if (client && client->hasFocus())
+        QMetaObject::invokeMethod(this, [this] { announcer.FocusCell(*this); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::MoveFocusTo(int position)
+{
+    const QRect oldRing = cursor.RingBounds();
+    const int before = cursor.Position();
+    if (!cursor.MoveTo(position))
+        return;
+    if (client)
+        UpdateFocusRing(oldRing);
+    if (cursor.Position() != before)
+        announcer.FocusCell(*this);
+}
+
+// Arrows, Home and End move the focus ring; Space and Enter are the left
+// button on the focused card, held as long as the key is; C is the right button.
+void CMainFrame::OnKeyDown(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool leftButtonKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!leftButtonKey)
+        leftButtonHold.Settle();
+    if (key != Qt::Key_C)
+        peekHold.Settle();
+    const QRect oldRing = cursor.RingBounds();
+    const int before = cursor.Position();
+    if (cursor.Move(key)) {
+        cursor.Use();
+        if (cursor.Position() != before)
+            announcer.FocusCell(*this);
+    } else if (leftButtonKey) {
+        cursor.Use();
+        leftButtonHold.Press(event->isAutoRepeat());
+    } else if (key == Qt::Key_C) {
+        cursor.Use();
+        peekHold.Press(event->isAutoRepeat());
+    } else {
+        event->ignore();
+        return;
+    }
+    if (client)
+        UpdateFocusRing(oldRing);
+}
+
+void CMainFrame::OnKeyUp(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        leftButtonHold.Release(event->isAutoRepeat());
+    else if (key == Qt::Key_C)
+        peekHold.Release(event->isAutoRepeat());
+    else
+        event->ignore();
+}
+
+void CMainFrame::ReleaseHeldKeys()
+{
+    leftButtonHold.Cancel();
+    peekHold.Cancel();
+}
+
+void CMainFrame::KeepFocusOnCards()
+{
+    const QRect oldRing = cursor.RingBounds();
+    const int before = cursor.Position();
+    cursor.SkipMatched();
+    if (client)
+        UpdateFocusRing(oldRing);
+    if (cursor.Position() != before)
+        announcer.FocusCell(*this);
+}
+
+void CMainFrame::OnCellAction(int position)
+{
+    MoveFocusTo(position);
+    OnLButtonDown(FocusedCellCentre());
+    OnLButtonUp();
 }

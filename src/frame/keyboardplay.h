@@ -1,34 +1,70 @@
 // Playing without a mouse: a focus ring over the cells in play, moved with
-// the arrow keys; Space or Enter turns the focused card, holding C peeks.
+// the arrow keys, and held keys that act as the mouse buttons.
 #pragma once
 
 #include <QRect>
+#include <QTimer>
+#include <functional>
 
 class Board;
-class QKeyEvent;
 class QPainter;
-class QColor;
 
 class KeyboardCursor {
 public:
     explicit KeyboardCursor(const Board& board) : board(board) {}
 
     int Cell() const;  // cell number of the focused cell
+    int Position() const { return position; }
     bool Shown() const { return used; }
     void Use() { used = true; }
+    // Puts the focus on deal position `p`, when a card in play lies there.
+    bool MoveTo(int p);
 
     // Moves the focus by a key; false when the key is not a move key.
+    // Left and Right stay in the row; Up and Down go to the nearest card of
+    // the next row above or below that has one; matched cells are skipped.
     bool Move(int key);
     // Keeps the focus off matched cells and inside the cells in play.
     void SkipMatched();
 
-    // The 2-pixel ring drawn in the gaps around the focused card, never on it.
+    // The ring drawn in the gaps around the focused card, never on it.
     QRect RingBounds() const;
-    void PaintRing(QPainter& painter, const QColor& windowColor) const;
+    // Two tones, light outside and dark inside: whatever the window colour
+    // and the back, one of them stands out from it by far more than 3:1.
+    void PaintRing(QPainter& painter) const;
 
 private:
     bool Usable(int position) const;
+    int NearestInRow(int row, int column) const;  // -1 when the row has no usable card
     const Board& board;
     int position = 0;  // deal position of the focused cell
     bool used = false;
+};
+
+// One physical hold of a key, however its events arrive. A held key repeats
+// as release and press pairs; they are flagged as auto-repeat by the window
+// system, but not always (under load, or when the accessibility bridge
+// replays them). So a release ends the hold only when no press of the key
+// follows within a short grace, and presses during a hold do nothing.
+class KeyHold {
+public:
+    // `begin` runs when a hold starts, `end` when it is over.
+    KeyHold(QObject* context, std::function<void()> begin, std::function<void()> end);
+
+    bool Held() const { return held; }
+    void Press(bool autoRepeat);
+    void Release(bool autoRepeat);
+    // Another key was pressed: a release waiting out its grace ends the hold now.
+    void Settle();
+    // The window lost the keys: the hold ends on the next turn of the event
+    // loop, since its end may open a dialog.
+    void Cancel();
+
+    static constexpr int kGraceMs = 250;
+
+private:
+    QObject* context;
+    std::function<void()> begin, end;
+    QTimer grace;
+    bool held = false;
 };

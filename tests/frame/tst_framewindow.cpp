@@ -498,7 +498,7 @@ void TestFrameWindow::peekKeyReleasedWhenDialogOpens()
     QTest::keyPress(frame->Client(), Qt::Key_C);
     QCOMPARE(frame->State().peekShown, 1);
     QTest::keyRelease(frame->Client(), Qt::Key_C);
-    QCOMPARE(frame->State().score, 40);
+    QTRY_COMPARE(frame->State().score, 40);  // once the grace for a repeat has passed
 }
 
 void TestFrameWindow::releaseDeliveredWhenMenuOpensWhileHeld()

@@ -1,37 +1,80 @@
-// Playing with the keyboard alone, and the board as assistive technology sees it.
-#include <QAccessible>
+// Playing with the keyboard alone: moves, held keys as held buttons, the
+// focus ring, and what the board announces.
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
+#include <cmath>
+#include <QMessageBox>
 #include <QtTest>
 
+#include "boardaccessible.h"
+#include "commondialogs.h"
 #include "framefixture.h"
+#include "resourceids.h"
+
+Q_DECLARE_METATYPE(TurnResult)
 
 namespace {
-int PositionOf(CMainFrame& frame, int cell) { return cell / 10 * frame.State().columns + cell % 10; }
-
 // Moves the focus ring to `cell` with the arrow keys.
 bool NavigateTo(CMainFrame& frame, int cell)
 {
     for (int step = 0; step < 100 && frame.FocusedCell() != cell; ++step) {
         const int here = frame.FocusedCell();
-        const Qt::Key across = here % 10 < cell % 10 ? Qt::Key_Right : Qt::Key_Left;
-        if (here / 10 != cell / 10) {
+        if (here / 10 != cell / 10)
             QTest::keyClick(frame.Client(), here / 10 < cell / 10 ? Qt::Key_Down : Qt::Key_Up);
-            if (frame.FocusedCell() == here)  // blocked: go across first
-                QTest::keyClick(frame.Client(), across);
-        } else {
-            QTest::keyClick(frame.Client(), across);
-        }
+        else
+            QTest::keyClick(frame.Client(), here % 10 < cell % 10 ? Qt::Key_Right : Qt::Key_Left);
     }
     return frame.FocusedCell() == cell;
 }
 
-QString Name(QAccessibleInterface* table, int index) { return table->child(index)->text(QAccessible::Name); }
+// A key event as the window system delivers it, auto-repeat flag included.
+void SendKey(QWidget* widget, QEvent::Type type, Qt::Key key, bool autoRepeat)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString(), autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
 
-// Any rank or suit as a whole word.
-const QRegularExpression kCardWords(
-    "\\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|clubs|spades|diamonds|hearts)\\b");
+// Plays a hold written as events: P press, p press flagged as auto-repeat,
+// R release, r release flagged as auto-repeat; `during` runs after each event
+// but the last, a few milliseconds apart as a held key repeats.
+void PlayHold(QWidget* widget, Qt::Key key, const QString& events, const std::function<void()>& during)
+{
+    for (int i = 0; i < events.size(); ++i) {
+        const QChar e = events[i];
+        if (e == ' ')
+            continue;
+        const QEvent::Type type = e.toLower() == 'p' ? QEvent::KeyPress : QEvent::KeyRelease;
+        SendKey(widget, type, key, e.isLower());
+        if (i + 1 < events.size()) {
+            QTest::qWait(20);
+            during();
+        }
+    }
+}
+
+QImage CellPixels(CMainFrame& frame, int cell)
+{
+    QApplication::processEvents();
+    QImage image = frame.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    const CellRect& r = frame.GameBoard().cellRect[cell];
+    return image.copy(r.left, r.top, kCardWidth, kCardHeight);
+}
+
+double Luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 }  // namespace
 
 class TestKeyboardPlay : public QObject {
@@ -47,12 +90,21 @@ private slots:
     void cleanup() { frame.reset(); }
 
     void wholeGameWithKeyboardAlone();
-    void peekByHoldingC();
-    void arrowsSkipMatchedAndStayInPlay();
-    void focusRingNeverTouchesCardPixels();
+    void arrowMoves_data();
+    void arrowMoves();
+    void spaceHeldShowsSecondCardUntilReleased_data();
+    void spaceHeldShowsSecondCardUntilReleased();
+    void peekChargedOncePerHold_data();
+    void peekChargedOncePerHold();
+    void anotherKeyEndsAWaitingRelease();
     void pausedGameIgnoresPlayKeys();
-    void cellNamesNeverRevealFaceDownCards();
-    void matchIsAnnounced();
+    void ringStartsAtFirstCardOfNewGame();
+    void focusRingNeverTouchesCardPixels();
+    void focusRingStandsOut_data();
+    void focusRingStandsOut();
+    void announcementWords_data();
+    void announcementWords();
+    void playIsAnnounced();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -60,7 +112,6 @@ private:
 
 void TestKeyboardPlay::wholeGameWithKeyboardAlone()
 {
-    // Eight cards lie in one row, so left and right reach every card.
     frame = MakeFrame([](GameSettings& s) { s.cardCount = 8; });
     QVERIFY(frame);
     frame->Client()->setFocus();
@@ -74,66 +125,182 @@ void TestKeyboardPlay::wholeGameWithKeyboardAlone()
         });
         QTest::keyClick(name, Qt::Key_Return);
     });
+    int turns = 0;
     for (auto& [key, cells] : KeyGroups(*frame)) {
         for (size_t i = 0; i + 1 < cells.size(); i += 2) {
             for (int cell : {cells[i], cells[i + 1]}) {
-                if (frame->State().gameWon)
-                    break;
                 QVERIFY(NavigateTo(*frame, cell));
-                QTest::keyClick(frame->Client(), i % 4 == 0 ? Qt::Key_Space : Qt::Key_Return);
+                QTest::keyClick(frame->Client(), turns++ % 2 ? Qt::Key_Return : Qt::Key_Space);
             }
         }
     }
-    QCOMPARE(gameSettings.hallOfFame[0].name, std::string("Keys"));
+    QTRY_COMPARE(gameSettings.hallOfFame[0].name, std::string("Keys"));
     QCOMPARE(gameSettings.hallOfFame[0].score, 10 * (10 + 4 * 5) + 100 * 8);
     QCOMPARE(frame->State().remaining, 8);  // a new game is dealt
 }
 
-void TestKeyboardPlay::peekByHoldingC()
+void TestKeyboardPlay::arrowMoves_data()
 {
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QList<int>>("matched");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    // 16 cards: the first row full, six cards in the second.
+    QTest::newRow("down in the column") << 16 << QList<int>{} << 3 << int(Qt::Key_Down) << 13;
+    QTest::newRow("down from column 8 to the short row's nearest") << 16 << QList<int>{} << 7 << int(Qt::Key_Down) << 15;
+    QTest::newRow("down from column 10") << 16 << QList<int>{} << 9 << int(Qt::Key_Down) << 15;
+    QTest::newRow("up from the short row") << 16 << QList<int>{} << 15 << int(Qt::Key_Up) << 5;
+    QTest::newRow("down on the last row stays") << 16 << QList<int>{} << 13 << int(Qt::Key_Down) << 13;
+    QTest::newRow("up on the first row stays") << 16 << QList<int>{} << 3 << int(Qt::Key_Up) << 3;
+    QTest::newRow("right at the row's end stays") << 16 << QList<int>{} << 9 << int(Qt::Key_Right) << 9;
+    QTest::newRow("left at the row's start stays") << 16 << QList<int>{} << 10 << int(Qt::Key_Left) << 10;
+    QTest::newRow("right past the last card stays") << 16 << QList<int>{} << 15 << int(Qt::Key_Right) << 15;
+    QTest::newRow("home") << 16 << QList<int>{} << 13 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end") << 16 << QList<int>{} << 3 << int(Qt::Key_End) << 15;
+    QTest::newRow("right skips matched") << 16 << QList<int>{4, 5} << 3 << int(Qt::Key_Right) << 6;
+    QTest::newRow("down to the nearer of two neighbours, left first") << 16 << QList<int>{13} << 3 << int(Qt::Key_Down) << 12;
+    QTest::newRow("down to the only card left in the row") << 16 << QList<int>{10, 12, 13, 14, 15} << 8 << int(Qt::Key_Down) << 11;
+    QTest::newRow("home skips matched") << 16 << QList<int>{0, 1} << 9 << int(Qt::Key_Home) << 2;
+    QTest::newRow("end skips matched") << 16 << QList<int>{14, 15} << 0 << int(Qt::Key_End) << 13;
+    // 24 cards: two full rows and four in the third.
+    QTest::newRow("down over a matched row") << 24 << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << 5
+                                             << int(Qt::Key_Down) << 23;
+    QTest::newRow("up over a matched row") << 24 << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19} << 21
+                                           << int(Qt::Key_Up) << 1;
+    QTest::newRow("down with nothing below stays") << 24 << QList<int>{20, 21, 22, 23} << 15 << int(Qt::Key_Down) << 15;
+}
+
+void TestKeyboardPlay::arrowMoves()
+{
+    QFETCH(int, cards);
+    QFETCH(QList<int>, matched);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    frame = MakeFrame([cards](GameSettings& s) { s.cardCount = cards; });
+    QVERIFY(frame);
+    frame->Client()->setFocus();
+    QTRY_VERIFY(frame->Client()->hasFocus());
+    QVERIFY(NavigateTo(*frame, start));
+    for (int cell : matched)
+        frame->GameBoard().matched[cell] = 1;
+    QTest::keyClick(frame->Client(), Qt::Key(key));
+    QCOMPARE(frame->FocusedCell(), expected);
+}
+
+void TestKeyboardPlay::spaceHeldShowsSecondCardUntilReleased_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("space, repeats flagged") << int(Qt::Key_Space) << "P rp rp rp rp R";
+    QTest::newRow("space, repeats unflagged as replayed") << int(Qt::Key_Space) << "P RP RP RP RP R";
+    QTest::newRow("enter, repeats mixed") << int(Qt::Key_Return) << "P rp RP rp Rp R";
+    QTest::newRow("space, a tap") << int(Qt::Key_Space) << "P R";
+}
+
+// Holding the key on the second card of a miss shows its face for as long
+// as the key is down, as holding the mouse button does; the pair is judged
+// once, at the real release.
+void TestKeyboardPlay::spaceHeldShowsSecondCardUntilReleased()
+{
+    QFETCH(int, key);
+    QFETCH(QString, hold);
+    Board& board = frame->GameBoard();
+    const auto [a, b] = MismatchedPair(*frame);
+    ClickCell(*frame, a);
+    QVERIFY(NavigateTo(*frame, b));
+    const QImage back = CellPixels(*frame, b);
+    const QImage face = PictureOnBoard(board.cellImage[b]);
+    int shown = 0;
+    PlayHold(frame->Client(), Qt::Key(key), hold, [&] {
+        QCOMPARE(board.faceUp[b], 1);
+        QCOMPARE(board.faceUp[a], 1);
+        QCOMPARE(frame->State().score, 20);
+        QVERIFY(SamePicture(CellPixels(*frame, b), face));
+        ++shown;
+    });
+    QCOMPARE(shown, hold.count(QRegularExpression("[PpRr]")) - 1);
+    QTRY_COMPARE(board.faceUp[b], 0);
+    QCOMPARE(board.faceUp[a], 0);
+    QCOMPARE(frame->State().score, 19);
+    QCOMPARE(CellPixels(*frame, b), back);
+    // Nothing more comes of the hold: no card turns under the ring.
+    QTest::qWait(2 * KeyHold::kGraceMs);
+    QCOMPARE(board.faceUp[b], 0);
+    QCOMPARE(frame->State().firstPickNext, 1);
+    QCOMPARE(frame->State().score, 19);
+}
+
+void TestKeyboardPlay::peekChargedOncePerHold_data()
+{
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("repeats flagged") << "P rp rp rp rp rp R";
+    QTest::newRow("repeats unflagged as replayed") << "P RP RP RP RP RP R";
+    QTest::newRow("repeats mixed") << "P rp RP RP rp R";
+    QTest::newRow("a stray repeat before the press") << "p r P rp R";
+}
+
+void TestKeyboardPlay::peekChargedOncePerHold()
+{
+    QFETCH(QString, hold);
     QTest::keyClick(frame->Client(), Qt::Key_Home);
     QTest::keyClick(frame->Client(), Qt::Key_Space);
-    QTest::keyPress(frame->Client(), Qt::Key_C);
-    QCOMPARE(frame->State().peekShown, 1);
-    const int peeked = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
-    QCOMPARE(frame->GameBoard().faceUp[peeked], 1);
-    QCOMPARE(frame->State().score, 20);
-    QTest::keyRelease(frame->Client(), Qt::Key_C);
-    QCOMPARE(frame->State().peekShown, 0);
+    QTRY_COMPARE(frame->State().firstPickNext, 0);
+    int peeked = -1;
+    bool started = false;
+    PlayHold(frame->Client(), Qt::Key_C, hold, [&] {
+        if (!frame->State().peekShown) {
+            QVERIFY2(!started, "the peek ended before the key went up");
+            return;
+        }
+        started = true;
+        peeked = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
+        QCOMPARE(frame->GameBoard().faceUp[peeked], 1);
+        QCOMPARE(frame->State().score, 20);
+    });
+    QVERIFY(started);
+    QTRY_COMPARE(frame->State().peekShown, 0);
     QCOMPARE(frame->GameBoard().faceUp[peeked], 0);
+    QCOMPARE(frame->State().score, 10);
+    QTest::qWait(2 * KeyHold::kGraceMs);
     QCOMPARE(frame->State().score, 10);
 }
 
-void TestKeyboardPlay::arrowsSkipMatchedAndStayInPlay()
+// A release waiting to be sure it was not a repeat ends the hold at once
+// when another key comes: a quick player's next move never lands first.
+void TestKeyboardPlay::anotherKeyEndsAWaitingRelease()
 {
-    // 16 cards on the 5 x 10 grid: row 0 and the first six cells of row 1.
-    QTest::keyClick(frame->Client(), Qt::Key_End);
-    QCOMPARE(frame->FocusedCell(), 15);
-    QTest::keyClick(frame->Client(), Qt::Key_Right);
-    QCOMPARE(frame->FocusedCell(), 15);
-    QVERIFY(NavigateTo(*frame, 8));
-    QTest::keyClick(frame->Client(), Qt::Key_Down);  // cell 18 is not in play
-    QCOMPARE(frame->FocusedCell(), 8);
-    QTest::keyClick(frame->Client(), Qt::Key_Up);
-    QCOMPARE(frame->FocusedCell(), 8);
-
-    // Match the cards at 1 and 2 as a mouse player would, then cross them.
-    Board& board = frame->GameBoard();
-    const int type = board.CurrentGameType();
-    for (int cell = 0; cell < 16; ++cell)
-        board.matchKey[type][cell] = cell / 2 + 100;  // pairs (0,1), (2,3), ...
-    board.matchKey[type][1] = board.matchKey[type][2] = 99;
-    board.matchKey[type][0] = board.matchKey[type][3] = 98;
-    ClickCell(*frame, 1);
-    ClickCell(*frame, 2);
-    QCOMPARE(board.matched[1], 1);
+    const auto [a, b] = MismatchedPair(*frame);
+    QVERIFY(NavigateTo(*frame, a));
+    QTest::keyClick(frame->Client(), Qt::Key_Space);
+    QVERIFY(NavigateTo(*frame, b));
+    QTest::keyClick(frame->Client(), Qt::Key_Space);
+    QCOMPARE(frame->GameBoard().faceUp[b], 1);
     QTest::keyClick(frame->Client(), Qt::Key_Home);
+    QCOMPARE(frame->GameBoard().faceUp[b], 0);
+    QCOMPARE(frame->State().score, 19);
     QCOMPARE(frame->FocusedCell(), 0);
-    QTest::keyClick(frame->Client(), Qt::Key_Right);
-    QCOMPARE(frame->FocusedCell(), 3);
-    QTest::keyClick(frame->Client(), Qt::Key_Left);
+}
+
+void TestKeyboardPlay::pausedGameIgnoresPlayKeys()
+{
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QCOMPARE(frame->State().gamePaused, 1);
+    QTest::keyClick(frame->Client(), Qt::Key_Space);
+    QTest::keyClick(frame->Client(), Qt::Key_C);
+    QTest::qWait(2 * KeyHold::kGraceMs);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        QCOMPARE(frame->GameBoard().faceUp[cell], 0);
+    QCOMPARE(frame->State().score, 20);
+}
+
+void TestKeyboardPlay::ringStartsAtFirstCardOfNewGame()
+{
+    QVERIFY(NavigateTo(*frame, 13));
+    QTest::keyClick(frame.get(), Qt::Key_F2);
     QCOMPARE(frame->FocusedCell(), 0);
-    Q_UNUSED(PositionOf);
+    QVERIFY(frame->FocusRingShown());
 }
 
 void TestKeyboardPlay::focusRingNeverTouchesCardPixels()
@@ -154,65 +321,130 @@ void TestKeyboardPlay::focusRingNeverTouchesCardPixels()
     QTRY_COMPARE(grab().pixel(r.left - 3, r.top + 20), before.pixel(r.left - 3, r.top + 20));
 }
 
-void TestKeyboardPlay::pausedGameIgnoresPlayKeys()
+void TestKeyboardPlay::focusRingStandsOut_data()
 {
-    QTest::keyClick(frame.get(), Qt::Key_F3);
-    QCOMPARE(frame->State().gamePaused, 1);
-    QTest::keyClick(frame->Client(), Qt::Key_Space);
-    QTest::keyClick(frame->Client(), Qt::Key_C);
-    for (int cell = 0; cell < kCellCount; ++cell)
-        QCOMPARE(frame->GameBoard().faceUp[cell], 0);
-    QCOMPARE(frame->State().score, 20);
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("default grey") << QColor(128, 128, 128);
+    QTest::newRow("black") << QColor(0, 0, 0);
+    QTest::newRow("white") << QColor(255, 255, 255);
+    QTest::newRow("grey between the tones") << QColor(118, 118, 118);
+    QTest::newRow("the old ring's blue") << QColor(0, 40, 160);
+    QTest::newRow("yellow") << QColor(255, 215, 0);
+    QTest::newRow("green") << QColor(0, 128, 0);
 }
 
-void TestKeyboardPlay::cellNamesNeverRevealFaceDownCards()
+// Whatever the window colour and the back, some tone of the ring stands out
+// from each colour around it by at least 3:1.
+void TestKeyboardPlay::focusRingStandsOut()
 {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(frame->Client());
-    QVERIFY(table);
-    QCOMPARE(table->role(), QAccessible::Table);
-    QCOMPARE(table->childCount(), 16);
-    QCOMPARE(Name(table, 0), QString("Row 1, column 1, face down"));
-    QCOMPARE(Name(table, 12), QString("Row 2, column 3, face down"));
-    QCOMPARE(table->child(12)->role(), QAccessible::Cell);
-
-    QTest::keyClick(frame->Client(), Qt::Key_Home);
-    QTest::keyClick(frame->Client(), Qt::Key_Space);
-    const QString face = Name(table, 0);
-    QVERIFY2(face.startsWith("Row 1, column 1, ") && face.endsWith(", face up"), qPrintable(face));
-    QVERIFY(table->child(0)->state().focused);
-    for (int i = 1; i < 16; ++i) {
-        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
-            const QString text = table->child(i)->text(t);
-            QVERIFY2(!text.contains(kCardWords), qPrintable(text));
+    QFETCH(QColor, window);
+    for (int back = kFirstBackPicture; back < kFirstBackPicture + kStandardBackCount; ++back) {
+        frame = MakeFrame([&](GameSettings& s) {
+            s.cardCount = 16;
+            s.windowColor = int32_t(ColorRefFromColor(window));
+            s.standardBack = back;
+        });
+        QVERIFY(frame);
+        frame->Client()->setFocus();
+        QTRY_VERIFY(frame->Client()->hasFocus());
+        QVERIFY(NavigateTo(*frame, 12));
+        QApplication::processEvents();
+        QImage image = frame->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        const CellRect& r = frame->GameBoard().cellRect[12];
+        const int midY = (r.top + r.bottom) / 2, midX = (r.left + r.right) / 2;
+        // The ring's tones, on each side of the card.
+        const QList<QRgb> tones = {image.pixel(r.left - 3, midY), image.pixel(r.left - 2, midY),
+                                   image.pixel(midX, r.bottom + 2), image.pixel(midX, r.bottom + 1)};
+        QVERIFY2(tones[0] != tones[1], "the ring has two tones");
+        // Around it: the window colour outside and in the gap, and the back's edges.
+        const QList<QRgb> around = {window.rgb(), image.pixel(r.left - 1, midY), image.pixel(r.left, midY),
+                                    image.pixel(r.left + 2, midY), image.pixel(midX, r.top + 2),
+                                    image.pixel(midX, r.bottom - 1)};
+        for (QRgb colour : around) {
+            double best = 0;
+            for (QRgb tone : tones)
+                best = std::max(best, Contrast(tone, colour));
+            QVERIFY2(best >= 3.0, qPrintable(QString("back %1: %2 against %3")
+                                                 .arg(back)
+                                                 .arg(best)
+                                                 .arg(QColor(colour).name())));
         }
     }
-    // A miss turns both back down, and the names say so again.
-    const auto [a, b] = MismatchedPair(*frame);
-    Q_UNUSED(a);
-    const int first = 0;
-    int other = b;
-    if (frame->GameBoard().matchKey[frame->GameBoard().CurrentGameType()][other] ==
-        frame->GameBoard().matchKey[frame->GameBoard().CurrentGameType()][first])
-        other = a;
-    ClickCell(*frame, other);
-    QCOMPARE(Name(table, 0), QString("Row 1, column 1, face down"));
 }
 
-// The board's description carries the last announcement, which assistive
-// technology reads out when the description changes.
-void TestKeyboardPlay::matchIsAnnounced()
+void TestKeyboardPlay::announcementWords_data()
 {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(frame->Client());
-    const auto [a, b] = MatchingPair(*frame);
+    QTest::addColumn<TurnResult>("result");
+    QTest::addColumn<QString>("words");
+    auto result = [](auto change) {
+        TurnResult r;
+        r.score = 57;
+        r.remaining = 14;
+        change(r);
+        return r;
+    };
+    QTest::newRow("nothing") << result([](TurnResult&) {}) << QString();
+    QTest::newRow("a card turned") << result([](TurnResult& r) {
+        r.turnedCell = 12;
+        r.turnedCard = 28;
+    }) << "seven of hearts";
+    QTest::newRow("a miss") << result([](TurnResult& r) {
+        r.pair = TurnResult::Pair::Miss;
+        r.firstCard = 28;
+        r.secondCard = 2;
+    }) << "No match: seven of hearts, ace of spades. Score 57.";
+    QTest::newRow("a match") << result([](TurnResult& r) {
+        r.pair = TurnResult::Pair::Match;
+        r.firstCard = 52;
+        r.secondCard = 51;
+    }) << "Match: king of hearts, king of diamonds. Score 57, 14 cards left.";
+    QTest::newRow("a miss and a reshuffle") << result([](TurnResult& r) {
+        r.pair = TurnResult::Pair::Miss;
+        r.firstCard = 1;
+        r.secondCard = 40;
+        r.reshuffled = true;
+    }) << "No match: ace of clubs, ten of hearts. Score 57. Cards reshuffled.";
+    QTest::newRow("a peek shown") << result([](TurnResult& r) {
+        r.peek = TurnResult::Peek::Shown;
+        r.peekCell = 23;
+        r.peekCard = 41;
+    }) << "Peek: jack of clubs at row 3, column 4.";
+    QTest::newRow("a peek over") << result([](TurnResult& r) { r.peek = TurnResult::Peek::Hidden; })
+                                 << "Peek over. Score 57.";
+}
+
+void TestKeyboardPlay::announcementWords()
+{
+    QFETCH(TurnResult, result);
+    QFETCH(QString, words);
+    QCOMPARE(TurnAnnouncement(result), words);
+}
+
+// The frame announces what the real turns did, and the game's commands.
+void TestKeyboardPlay::playIsAnnounced()
+{
+    const BoardAnnouncer& announcer = frame->Announcer();
+    Board& board = frame->GameBoard();
+    const auto [a, b] = MismatchedPair(*frame);
     ClickCell(*frame, a);
+    QCOMPARE(announcer.LastAnnouncement(), CardName(board.cellImage[a]));
     ClickCell(*frame, b);
-    QCOMPARE(table->text(QAccessible::Description), QString("Match. Score 25."));
-    QCOMPARE(Name(table, PositionOf(*frame, a)), QString("Row %1, column %2, matched").arg(a / 10 + 1).arg(a % 10 + 1));
-    const auto [c, d] = MismatchedPair(*frame);
+    QCOMPARE(announcer.LastAnnouncement(),
+             QString("No match: %1, %2. Score 19.").arg(CardName(board.cellImage[a]), CardName(board.cellImage[b])));
+    const auto [c, d] = MatchingPair(*frame);
     ClickCell(*frame, c);
-    QVERIFY(table->text(QAccessible::Description).endsWith(", face up"));
     ClickCell(*frame, d);
-    QCOMPARE(table->text(QAccessible::Description), QString("No match. Score 24."));
+    QCOMPARE(announcer.LastAnnouncement(), QString("Match: %1, %2. Score 24, 14 cards left.")
+                                               .arg(CardName(board.cellImage[c]), CardName(board.cellImage[d])));
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QCOMPARE(announcer.LastAnnouncement(), QString("Game paused."));
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QCOMPARE(announcer.LastAnnouncement(), QString("Game resumed."));
+    QTest::keyClick(frame.get(), Qt::Key_F3, Qt::ShiftModifier);  // restart while running: nothing to say
+    QCOMPARE(announcer.LastAnnouncement(), QString("Game resumed."));
+    QTest::keyClick(frame.get(), Qt::Key_F2);
+    QCOMPARE(announcer.LastAnnouncement(), QString("New game, 16 cards. Score 20."));
 }
 
 QTEST_MAIN(TestKeyboardPlay)
