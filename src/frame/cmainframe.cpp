@@ -298,6 +298,9 @@ void CMainFrame::SetToolbarButton(int position, int id, bool visible)
     toolbarButtonIds[position] = id;
     button->setStatusTip(CommandPrompt(id));
     button->setToolTip(CommandTooltip(id));
+    // A button shows only its picture: assistive technology names it by its tooltip.
+    if (QWidget* widget = m_wndToolBar->widgetForAction(button))
+        widget->setAccessibleName(CommandTooltip(id));
     button->setVisible(visible);
     button->setEnabled(router.HasHandler(id));
 }

@@ -1,0 +1,263 @@
+// The main window as assistive technology sees it through Qt's accessibility
+// interfaces: the whole tree, the board table and its cells, hit-testing.
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "framefixture.h"
+#include "resourceids.h"
+#include "stringtable.h"
+#include "toolbar.h"
+
+namespace {
+QStringList warnings;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
+
+// Any rank or suit as a whole word.
+const QRegularExpression kCardWords(
+    "\\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|clubs|spades|diamonds|hearts)\\b");
+
+QAccessibleInterface* Find(QAccessibleInterface* node, const std::function<bool(QAccessibleInterface*)>& match)
+{
+    if (match(node))
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            if (QAccessibleInterface* found = Find(child, match))
+                return found;
+    return nullptr;
+}
+
+QAccessibleInterface* FindRole(QAccessibleInterface* node, QAccessible::Role role, const QString& name = QString())
+{
+    return Find(node, [&](QAccessibleInterface* i) {
+        return i->role() == role && (name.isNull() || i->text(QAccessible::Name) == name);
+    });
+}
+
+// The deepest object at a global point, as a screen reader's hit test walks down.
+QAccessibleInterface* Deepest(QAccessibleInterface* root, QPoint global)
+{
+    QAccessibleInterface* at = root;
+    while (QAccessibleInterface* child = at->childAt(global.x(), global.y()))
+        at = child;
+    return at;
+}
+
+bool Within(QAccessibleInterface* node, QAccessibleInterface* ancestor)
+{
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+QString CardWordsIn(QAccessibleInterface* cell)
+{
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help,
+                                QAccessible::Accelerator, QAccessible::DebugDescription})
+        if (cell->text(t).contains(kCardWords))
+            return cell->text(t);
+    return QString();
+}
+}  // namespace
+
+class TestBoardAccessible : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        warnings.clear();
+        qInstallMessageHandler(CollectWarnings);
+        frame = MakeFrame([](GameSettings& s) { s.cardCount = 16; });
+        QVERIFY(frame);
+        frame->Client()->setFocus();
+        QTRY_VERIFY(frame->Client()->hasFocus());
+        window = QAccessible::queryAccessibleInterface(frame.get());
+        QVERIFY(window);
+        board = FindRole(window, QAccessible::Table);
+        QVERIFY(board);
+    }
+    void cleanup()
+    {
+        frame.reset();
+        qInstallMessageHandler(nullptr);
+    }
+
+    void everyChildKnowsItsParent();
+    void barsAndPanesAreInTheTree();
+    void toolbarButtonStatesFollowTheGame();
+    void boardIsATable();
+    void cellActionTurnsTheCard();
+    void hitTestFindsBarsAndCells();
+    void faceDownCellsNeverTellTheirCard();
+
+private:
+    std::unique_ptr<CMainFrame> frame;
+    QAccessibleInterface* window = nullptr;
+    QAccessibleInterface* board = nullptr;
+};
+
+// Every child names its parent, its parent finds it at its index, and Qt
+// warns of nothing while the whole tree is walked.
+void TestBoardAccessible::everyChildKnowsItsParent()
+{
+    int visited = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        ++visited;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            QVERIFY2(child, qPrintable(node->text(QAccessible::Name)));
+            QCOMPARE(child->parent(), node);
+            QCOMPARE(node->indexOfChild(child), i);
+            walk(child);
+        }
+    };
+    walk(window);
+    QVERIFY(visited > 16 + 5);  // the cells, the bars and their parts at least
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+void TestBoardAccessible::barsAndPanesAreInTheTree()
+{
+    QAccessibleInterface* menuBar = FindRole(window, QAccessible::MenuBar);
+    QVERIFY(menuBar);
+    QVERIFY(FindRole(menuBar, QAccessible::MenuItem, "Game"));
+    QVERIFY(FindRole(menuBar, QAccessible::MenuItem, "Help"));
+    QVERIFY(FindRole(window, QAccessible::ToolBar));
+    QAccessibleInterface* statusBar = FindRole(window, QAccessible::StatusBar);
+    QVERIFY(statusBar);
+    frame->Router().RunIdleUpdate();  // writes the panes
+    QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Score : 20"));
+    QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Cards : 16 - Remaining : 16"));
+    QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Match Color and Value"));
+    // The announcements come from a notification inside the status bar.
+    QAccessibleInterface* notification = FindRole(statusBar, QAccessible::Notification);
+    QVERIFY(notification);
+    QVERIFY(!notification->state().invisible);
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QCOMPARE(notification->text(QAccessible::Name), QString("Game paused."));
+    frame->Router().RunIdleUpdate();
+    QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Game Paused"));
+}
+
+// The toolbar's buttons carry their tooltips as names and are unavailable
+// exactly while greyed; hidden buttons are invisible.
+void TestBoardAccessible::toolbarButtonStatesFollowTheGame()
+{
+    QAccessibleInterface* toolbar = FindRole(window, QAccessible::ToolBar);
+    QVERIFY(toolbar);
+    auto button = [&](int position) {
+        QWidget* widget = frame->ToolBar()->widgetForAction(frame->ToolbarButton(position));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        return iface && Within(iface, toolbar) ? iface : nullptr;
+    };
+    QAccessibleInterface* play = button(kPlayButton);
+    QAccessibleInterface* pause = button(kPauseButton);
+    QVERIFY(play && pause);
+    QCOMPARE(pause->text(QAccessible::Name), CommandTooltip(ID_GAME_PAUSE));
+    QVERIFY(play->state().disabled);
+    QVERIFY(!pause->state().disabled);
+    QVERIFY(button(kCrossedClockButton)->state().invisible);
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    frame->Router().RunIdleUpdate();
+    QVERIFY(!play->state().disabled);
+    QVERIFY(pause->state().disabled);
+    QCOMPARE(play->text(QAccessible::Name), CommandTooltip(ID_GAME_RESTART));
+}
+
+void TestBoardAccessible::boardIsATable()
+{
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(board->text(QAccessible::Name), QString("Duvo32 board"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 10);
+    QCOMPARE(board->childCount(), 16);
+    QVERIFY(!table->cellAt(1, 6));  // beyond the cards in play
+    for (int p = 0; p < 16; ++p) {
+        QAccessibleInterface* cell = table->cellAt(p / 10, p % 10);
+        QVERIFY(cell);
+        QCOMPARE(cell, board->child(p));
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QVERIFY(place);
+        QCOMPARE(place->rowIndex(), p / 10);
+        QCOMPARE(place->columnIndex(), p % 10);
+        QCOMPARE(place->table(), board);
+        const CellRect& r = frame->GameBoard().cellRect[p];
+        QCOMPARE(cell->rect(), QRect(frame->Client()->mapToGlobal(QPoint(r.left, r.top)), QSize(kCardWidth, kCardHeight)));
+        QCOMPARE(cell->text(QAccessible::Name), QString("Row %1, column %2, face down").arg(p / 10 + 1).arg(p % 10 + 1));
+    }
+    // The cell under the ring is the focused one, and the client area's focus child.
+    QTest::keyClick(frame->Client(), Qt::Key_End);
+    for (int p = 0; p < 16; ++p)
+        QCOMPARE(board->child(p)->state().focused, p == 15);
+    QCOMPARE(window->focusChild(), board->child(15));
+}
+
+// The cell's action is a click: the ring goes there, the card turns, and a
+// second action judges the pair.
+void TestBoardAccessible::cellActionTurnsTheCard()
+{
+    const auto [a, b] = MismatchedPair(*frame);
+    QAccessibleActionInterface* action = board->child(a)->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(frame->GameBoard().faceUp[a], 1);
+    QCOMPARE(frame->FocusedCell(), a);
+    QVERIFY(board->child(a)->text(QAccessible::Name).endsWith(
+        CardName(frame->GameBoard().cellImage[a]) + ", face up"));
+    board->child(b)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(frame->State().score, 19);
+    QCOMPARE(frame->GameBoard().faceUp[a] + frame->GameBoard().faceUp[b], 0);
+    QCOMPARE(frame->FocusedCell(), b);
+}
+
+void TestBoardAccessible::hitTestFindsBarsAndCells()
+{
+    QStatusBar* bar = frame->StatusBar();
+    QAccessibleInterface* statusBar = QAccessible::queryAccessibleInterface(bar);
+    for (QPoint local : {QPoint(5, bar->height() / 2), QPoint(bar->width() - 20, bar->height() / 2)})
+        QVERIFY(Within(Deepest(window, bar->mapToGlobal(local)), statusBar));
+    QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(frame->ToolBar());
+    QVERIFY(Within(Deepest(window, frame->ToolBar()->mapToGlobal(QPoint(5, 5))), toolbar));
+    QCOMPARE(Deepest(window, frame->Client()->mapToGlobal(CellCenter(*frame, 13))), board->child(13));
+    // Between the cards lies the board itself.
+    const CellRect& r = frame->GameBoard().cellRect[0];
+    QCOMPARE(Deepest(window, frame->Client()->mapToGlobal(QPoint(r.right + 3, r.top + 10))), board);
+}
+
+// Through a turn, a miss and a peek, a face-down cell never names its card.
+void TestBoardAccessible::faceDownCellsNeverTellTheirCard()
+{
+    auto check = [&] {
+        for (int p = 0; p < 16; ++p) {
+            if (frame->GameBoard().faceUp[p])
+                continue;
+            const QString words = CardWordsIn(board->child(p));
+            QVERIFY2(words.isEmpty(), qPrintable(words));
+        }
+    };
+    check();
+    const auto [a, b] = MismatchedPair(*frame);
+    ClickCell(*frame, a);
+    check();
+    QTest::mousePress(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+    QCOMPARE(frame->State().peekShown, 1);
+    check();
+    QTest::mouseRelease(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+    check();
+    ClickCell(*frame, b);
+    check();
+    QCOMPARE(board->child(a)->text(QAccessible::Name), QString("Row %1, column %2, face down").arg(a / 10 + 1).arg(a % 10 + 1));
+}
+
+QTEST_MAIN(TestBoardAccessible)
+#include "tst_boardaccessible.moc"
