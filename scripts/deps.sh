@@ -15,6 +15,7 @@ if [ "${1:-}" = "--tests" ]; then
     clang libclang-rt-14-dev llvm-14
     desktop-file-utils appstream lintian weston openbox libxcb-xtest0-dev
     imagemagick
+    orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd at-spi2-core dbus-daemon xdotool
   )
 fi
 

@@ -1,0 +1,292 @@
+// What a screen-reader player hears: a short game played by real X key
+// events with Orca running, checked against the transcript of its speech.
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+#include "boardaccessible.h"
+#include "crtrandom.h"
+#include "framefixture.h"
+
+namespace {
+constexpr int kSpeechWaitMs = 30000;  // Orca on a busy machine can lag by seconds
+constexpr int kHoldMs = 1500;
+
+QString TranscriptPath() { return qEnvironmentVariable("DUVO_TRANSCRIPT"); }
+
+// The transcript from `from` on, its lines joined: the speech module splits
+// an utterance at sentence ends.
+QString Transcript(qint64 from = 0)
+{
+    QFile file(TranscriptPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    file.seek(from);
+    return QString::fromUtf8(file.readAll()).split('\n').join(' ').simplified();
+}
+
+qint64 TranscriptSize() { return QFileInfo(TranscriptPath()).size(); }
+
+// Runs the event loop as the program does, blocking between events, until
+// `done` or the time is up. (QTest's waits sleep between turns of the loop,
+// and Orca's many questions about each key would then outlast the time the
+// accessibility bridge gives it to answer.)
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    const QDeadlineTimer deadline(ms);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void Spin(int ms)
+{
+    WaitFor([] { return false; }, ms);
+}
+
+// Real key events through the X server, as a keyboard makes them. The event
+// loop runs meanwhile: Orca asks the program about each key before it answers
+// the accessibility bridge.
+void Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    QVERIFY(WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+QStringList qtWarnings;
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        qtWarnings << message;
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Counts the key events that reach the board, after the accessibility bridge.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+}  // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aGameByKeysIsSpoken();
+
+private:
+    // Waits until Orca has said `words` since `from`.
+    bool Heard(const QString& words, qint64 from);
+    void Key(const QString& key);
+    void MoveTo(int cell);
+    QImage ScreenCell(int cell);
+    std::unique_ptr<CMainFrame> frame;
+};
+
+void TestScreenReader::initTestCase()
+{
+    QVERIFY2(!TranscriptPath().isEmpty(), "run inside screenreader-session.sh");
+    qInstallMessageHandler(CollectWarnings);
+    SetTimeSource([] { return int64_t(1234567); });  // the same deal every run
+}
+
+void TestScreenReader::cleanupTestCase()
+{
+    frame.reset();
+    SetTimeSource({});
+    qInstallMessageHandler(nullptr);
+}
+
+bool TestScreenReader::Heard(const QString& words, qint64 from)
+{
+    if (WaitFor([&] { return Transcript(from).contains(words); }, kSpeechWaitMs))
+        return true;
+    qWarning("not heard: \"%s\"\nheard: \"%s\"", qPrintable(words), qPrintable(Transcript(from)));
+    return false;
+}
+
+// One key typed, and the program given the time to take it.
+void TestScreenReader::Key(const QString& key)
+{
+    Xdotool({"key", key});
+    Spin(100);
+}
+
+// Arrows to `cell`, each move waited for: the ring moves as the key arrives.
+void TestScreenReader::MoveTo(int cell)
+{
+    for (int step = 0; step < 30 && frame->FocusedCell() != cell; ++step) {
+        const int here = frame->FocusedCell();
+        const QString key = here / 10 != cell / 10 ? (here / 10 < cell / 10 ? "Down" : "Up")
+                                                  : (here % 10 < cell % 10 ? "Right" : "Left");
+        Xdotool({"key", key});
+        QVERIFY(WaitFor([&] { return frame->FocusedCell() != here; }, kSpeechWaitMs));
+    }
+    QCOMPARE(frame->FocusedCell(), cell);
+}
+
+QImage TestScreenReader::ScreenCell(int cell)
+{
+    QApplication::processEvents();
+    const CellRect& r = frame->GameBoard().cellRect[cell];
+    const QPoint corner = frame->Client()->mapToGlobal(QPoint(r.left, r.top));
+    QImage image = frame->screen()->grabWindow(0, corner.x(), corner.y(), kCardWidth, kCardHeight).toImage();
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void TestScreenReader::aGameByKeysIsSpoken()
+{
+    frame = MakeFrame([](GameSettings& s) { s.cardCount = 24; });
+    QVERIFY(frame);
+    frame->Client()->setFocus();
+    KeyCounter keys;
+    frame->Client()->installEventFilter(&keys);
+    Board& board = frame->GameBoard();
+    auto card = [&board](int cell) { return CardName(board.cellImage[cell]); };
+
+    // The board takes the focus: the table, then the cell under the ring.
+    QVERIFY(Heard("table with 3 rows 10 columns", 0));
+    QVERIFY(Heard("Row 1, column 1, face down.", 0));
+
+    // Moves speak the cell the ring lands on; Up and Down read its row.
+    qint64 mark = TranscriptSize();
+    Key("Right");
+    QVERIFY(Heard("Row 1, column 2, face down.", mark));
+    mark = TranscriptSize();
+    Key("End");
+    QVERIFY(Heard("Row 3, column 4, face down.", mark));
+    mark = TranscriptSize();
+    Key("Up");
+    QVERIFY(Heard("Row 2, column 4, face down.", mark));
+
+    // A miss: the first card, then the second held on Space for 1.5 s,
+    // whose face shows on the screen until the key goes up.
+    const auto [a, b] = MismatchedPair(*frame);
+    MoveTo(a);
+    mark = TranscriptSize();
+    Key("space");
+    QVERIFY(Heard(card(a), mark));
+    QVERIFY(WaitFor([&] { return board.faceUp[a] == 1; }, kSpeechWaitMs));
+    MoveTo(b);
+    const QImage back = ScreenCell(b);
+    mark = TranscriptSize();
+    const int pressesBefore = keys.presses;
+    Xdotool({"keydown", "space"});
+    Spin(kHoldMs);
+    QVERIFY(SamePicture(ScreenCell(b), PictureOnBoard(board.cellImage[b])));
+    QCOMPARE(board.faceUp[b], 1);
+    Xdotool({"keyup", "space"});
+    QVERIFY(WaitFor([&] { return board.faceUp[b] == 0; }, kSpeechWaitMs));
+    QVERIFY(keys.presses - pressesBefore > 5);  // the key did repeat while held
+    QVERIFY(WaitFor([&] { return ScreenCell(b) == back; }, kSpeechWaitMs));
+    QCOMPARE(frame->State().score, 29);
+    QVERIFY(Heard(card(b), mark));
+    QVERIFY(Heard(QString("No match: %1, %2. Score 29.").arg(card(a), card(b)), mark));
+
+    // A peek held on C for 1.5 s shows the partner of the open card and is
+    // charged once.
+    const int c = MatchingPair(*frame).first;
+    MoveTo(c);
+    mark = TranscriptSize();
+    Key("space");
+    QVERIFY(Heard(card(c), mark));
+    mark = TranscriptSize();
+    Xdotool({"keydown", "c"});
+    Spin(kHoldMs);
+    QCOMPARE(frame->State().peekShown, 1);
+    const int d = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
+    Xdotool({"keyup", "c"});
+    QVERIFY(Heard(QString("Peek: %1 at row %2, column %3.").arg(card(d)).arg(d / 10 + 1).arg(d % 10 + 1), mark));
+    QVERIFY(Heard("Peek over. Score 19.", mark));
+    Spin(2 * KeyHold::kGraceMs);
+    QCOMPARE(frame->State().score, 19);
+    QCOMPARE(Transcript(mark).count("Peek over"), 1);
+
+    // The match: the ring leaves the pair for the next card.
+    MoveTo(d);
+    mark = TranscriptSize();
+    Key("space");
+    QVERIFY(Heard(QString("Match: %1, %2. Score 24, 22 cards left.").arg(card(c), card(d)), mark));
+
+    mark = TranscriptSize();
+    Key("F3");
+    QVERIFY(Heard("Game paused.", mark));
+    mark = TranscriptSize();
+    Key("F3");
+    QVERIFY(Heard("Game resumed.", mark));
+
+    // The rest of the game, pair by pair, to the end. The dialogs that ask
+    // for a name and whether to play again are spoken, then answered (the X
+    // server has no window manager to hand them the keyboard).
+    int answered = 0;
+    QTimer answerer;
+    answerer.setInterval(50);
+    connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const QString question = answered == 0 ? "Please Enter Your Name" : "Do you want to play again";
+        if (!modal || answered > 1 || !Transcript(mark).contains(question))
+            return;
+        if (++answered == 1) {
+            QLineEdit* name = modal->findChild<QLineEdit*>();
+            QVERIFY(name);
+            name->setText("Keys");
+            QTest::keyClick(name, Qt::Key_Return);
+        } else {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    for (int pairs = frame->State().remaining / 2; pairs > 0; --pairs) {
+        const auto [x, y] = MatchingPair(*frame);
+        MoveTo(x);
+        mark = TranscriptSize();
+        Key("space");
+        QVERIFY(Heard(card(x), mark));
+        MoveTo(y);
+        mark = TranscriptSize();
+        const QString match = QString("Match: %1, %2.").arg(card(x), card(y));
+        if (pairs == 1)
+            answerer.start();
+        Key("space");
+        QVERIFY(Heard(match, mark));
+    }
+    QVERIFY(Heard("You have achieved a great score", mark));
+    QVERIFY(Heard("New game, 24 cards. Score 30.", mark));
+    QCOMPARE(answered, 2);
+    QCOMPARE(gameSettings.hallOfFame[0].name, std::string("Keys"));
+
+    // Qt warns of nothing about the accessible objects. (Its bridge does
+    // warn when Orca answers a key late, as it does while it sets up for a
+    // new program; the bridge then delivers the key all the same.)
+    const QStringList accessibility = qtWarnings.filter(QRegularExpression("ccessib|Fix my children"));
+    QVERIFY2(accessibility.isEmpty(), qPrintable(accessibility.join('\n')));
+    // The whole game as heard, for whoever reads the log.
+    qInfo("transcript: %s", qPrintable(Transcript()));
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"
