@@ -128,7 +128,10 @@ Medians Compare(const std::string& a, const std::vector<std::string>& envA, cons
         timeB.push_back(rb.milliseconds);
         memoryB.push_back(rb.peakMegabytes);
     }
-    return {{Median(timeA), Median(memoryA)}, {Median(timeB), Median(memoryB)}};
+    // The fastest run of each: on a shared machine the others measure the
+    // neighbours as much as the program. Memory does not depend on them.
+    return {{*std::min_element(timeA.begin(), timeA.end()), Median(memoryA)},
+            {*std::min_element(timeB.begin(), timeB.end()), Median(memoryB)}};
 }
 
 // A settings folder holding `ini` as the program's settings file.
@@ -193,7 +196,8 @@ int main(int argc, char** argv)
     const Medians m = Compare(program, env, floor, env, rounds);
     const double t = m.a.milliseconds, tf = m.b.milliseconds, mem = m.a.peakMegabytes, mf = m.b.peakMegabytes;
     const double timeTarget = x11 ? 1.1 : 1.3;
-    std::printf("start-up to the first painted board%s, median of %d runs (process start to end of first paint)\n",
+    std::printf("start-up to the first painted board%s, fastest of %d runs, peak memory their median (process start "
+                "to end of first paint)\n",
                 x11 ? " on X11" : "", rounds);
     std::printf("  Duvo32 %.1f ms, empty main window %.1f ms, ratio %.2f (target <= %.1f)\n", t, tf, t / tf,
                 timeTarget);

@@ -94,17 +94,16 @@ bool CGameApp::InitInstance()
     frame.show();
     frame.Client()->repaint();
 
-    SetWindowIcon();
+    SetWindowIconAfterFirstPaint();
     WatchForTermination();
     return true;
 }
 
 // X11 takes every size an icon lists as soon as the icon is set, and drawing
-// the large ones costs more than the rest of start-up: the window gets the
-// small sizes now and all of them once its first paint has been shown.
-void CGameApp::SetWindowIcon()
+// them costs more than the rest of start-up: the window gets its icon once
+// its first paint has been shown.
+void CGameApp::SetWindowIconAfterFirstPaint()
 {
-    QApplication::setWindowIcon(AppIcon(kFirstIconSize));
     class FirstPaint : public QObject {
     public:
         using QObject::QObject;

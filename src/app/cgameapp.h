@@ -37,9 +37,7 @@ public:
 
 private:
     void WatchForTermination();
-    void SetWindowIcon();
-    // The largest icon size the window is given before its first paint.
-    static constexpr int kFirstIconSize = 48;
+    void SetWindowIconAfterFirstPaint();
 
     QApplication application;
     std::string profileName;

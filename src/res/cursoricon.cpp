@@ -121,11 +121,9 @@ namespace {
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Icon 128 drawn only at the sizes something asks for. A window system that
-// takes every size offered (X11 does) is offered those up to `largest`.
+// takes every size offered (X11 does) draws them all when the icon is set.
 class AppIconEngine : public QIconEngine {
 public:
-    explicit AppIconEngine(int largest) : largest(largest) {}
-
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
         if (size.isEmpty())
@@ -156,8 +154,7 @@ public:
     {
         QList<QSize> sizes;
         for (int side : kIconSizes)
-            if (side <= largest)
-                sizes.append(QSize(side, side));
+            sizes.append(QSize(side, side));
         return sizes;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -165,11 +162,10 @@ public:
         const qreal dpr = painter->device()->devicePixelRatioF();
         painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state));
     }
-    QIconEngine* clone() const override { return new AppIconEngine(largest); }
+    QIconEngine* clone() const override { return new AppIconEngine; }
     QString key() const override { return QStringLiteral("AppIconEngine"); }
 
 private:
-    int largest;
     // Shared by every copy of the icon; drawn pixmaps never change.
     static std::map<int, QPixmap>& Cache()
     {
@@ -180,4 +176,4 @@ private:
 
 }  // namespace
 
-QIcon AppIcon(int largest) { return QIcon(new AppIconEngine(largest)); }
+QIcon AppIcon() { return QIcon(new AppIconEngine); }

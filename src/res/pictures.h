@@ -32,7 +32,5 @@ QCursor PointingHandCursor();
 QImage RenderPointingHand(qreal dpr);
 
 // Icon 128: a pair of cards, one face up and one showing its back.
-// The icon at 16, 24, 32, 48, 64, 128 and 256 pixels, each drawn when first
-// asked for; it lists only the sizes up to `largest` as available.
-QIcon AppIcon(int largest = 256);
+QIcon AppIcon();                // at 16, 24, 32, 48, 64, 128 and 256 pixels, each drawn when first asked for
 QImage RenderAppIcon(int size); // size x size pixels, for the installed icon themes

@@ -128,11 +128,11 @@ void TestAppCommands::mainWindowTitleAndFrame()
     QVERIFY(!Frame().GameBoard().NeedsFirstDeal());
 }
 
-// Start-up gives the window system the small icon sizes only; the large ones
-// follow once the window has been painted.
+// Start-up gives the window system no icon to draw; every size follows once
+// the window has been painted.
 void TestAppCommands::iconSizesAfterTheFirstPaint()
 {
-    QCOMPARE(iconSizesAtStart, (QList<int>{16, 24, 32, 48}));
+    QVERIFY(iconSizesAtStart.isEmpty());
     QTRY_COMPARE(X11IconSizes(&Frame()), (QList<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
