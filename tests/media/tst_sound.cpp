@@ -611,13 +611,15 @@ void TestSound::deviceIsReleasedWhenSilent()
 
     const qint64 call = Recorder().Now();
     PlaySoundFile(short1000.toStdString());
+    const qint64 returned = Recorder().Now();
     QVERIFY(soundDeviceId != 0);
     const Recording rec = Recorder().Between(call - 100 * kMs, call + 900 * kMs);
     QVERIFY2(SecondsAbove(ToneLevels(rec.samples, 1000.0), kTonePresent) > 0.3, "the sound after the release");
     const int onset = Onset(rec.samples);
     QVERIFY(onset >= 0);
-    qInfo("first sound after the release: first audio at most %.1f ms after the call",
-          double(rec.TimeOf(size_t(onset)) - call) / kMs);
+    qInfo("first sound after the release (opens the device again): call %.1f ms, first audio at most %.1f ms "
+          "after the call",
+          double(returned - call) / kMs, double(rec.TimeOf(size_t(onset)) - call) / kMs);
 }
 
 void TestSound::fileChangedWhilePlaying_data()
