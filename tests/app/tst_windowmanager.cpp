@@ -1,11 +1,13 @@
 // The real program under a real window manager (openbox, started here) on the X server's
-// screen: the whole window with its frame fits the screen, the board and every status
-// pane are in view and readable, and the bottom-right card takes a real click.
+// screen: the whole window with its frame fits the screen (below a panel when built with
+// DUVO_TOP_PANEL), the board and every status pane are in view and readable, and the
+// bottom-right card takes a real click.
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
@@ -85,6 +87,32 @@ pid_t StartOpenbox(QString& problem)
     return pid;
 }
 
+#ifdef DUVO_TOP_PANEL
+// A panel along the top of the screen, as a desktop's task bar is: a dock window
+// that reserves DUVO_TOP_PANEL pixels, so the window manager's work area starts
+// below it. Stays while the connection it was made on is open.
+xcb_connection_t* ShowTopPanel()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection))
+        return connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t panel = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, panel, screen->root, 0, 0, screen->width_in_pixels,
+                      DUVO_TOP_PANEL, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const xcb_atom_t dock = Atom(connection, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, panel, Atom(connection, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then the start and end of each along its edge
+    const uint32_t strut[12] = {0, 0, DUVO_TOP_PANEL, 0, 0, 0, 0, 0, 0, uint32_t(screen->width_in_pixels - 1), 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, panel, Atom(connection, "_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_map_window(connection, panel);
+    xcb_flush(connection);
+    return connection;
+}
+#endif
+
 // The window's outer rectangle as the X server and the window manager hold it:
 // the content's place on the root window grown by the frame extents openbox reports.
 QRect OuterOnServer(QWidget* window)
@@ -155,8 +183,11 @@ QRect TestWindowManager::Expected() const
     const QRect rect = CGameApp::MainWindowRect(screenWidth);
     if (screenWidth < 1024)
         return rect;
-    // Wide screens: the content keeps its size, the frame's corner takes the rectangle's.
-    return QRect(rect.topLeft(), rect.size().grownBy(app.m_pMainFrame->windowHandle()->frameMargins()));
+    // Wide screens: the content keeps its size, the frame's corner takes the rectangle's,
+    // moved onto the work area when a panel covers that corner.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner(std::max(rect.left(), area.left()), std::max(rect.top(), area.top()));
+    return QRect(corner, rect.size().grownBy(app.m_pMainFrame->windowHandle()->frameMargins()));
 }
 
 void TestWindowManager::initTestCase()
@@ -164,6 +195,10 @@ void TestWindowManager::initTestCase()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(app.m_pMainFrame);
     QCOMPARE(screenWidth, QGuiApplication::primaryScreen()->geometry().width());
+#ifdef DUVO_TOP_PANEL
+    // The work area the window manager derives from the panel reaches the program.
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry().top(), DUVO_TOP_PANEL, 10000);
+#endif
     Frame().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Frame()));
     // The frame comes once openbox has taken the window; the window is then fitted to it.
@@ -276,6 +311,9 @@ void TestWindowManager::bottomRightCardTakesAClick()
 int main(int argc, char** argv)
 {
     QString problem;
+#ifdef DUVO_TOP_PANEL
+    xcb_connection_t* panel = ShowTopPanel();
+#endif
     const pid_t openbox = StartOpenbox(problem);
     int failures;
     {
@@ -290,6 +328,9 @@ int main(int argc, char** argv)
         ::kill(openbox, SIGTERM);
         ::waitpid(openbox, nullptr, 0);
     }
+#ifdef DUVO_TOP_PANEL
+    xcb_disconnect(panel);
+#endif
     return failures;
 }
 
