@@ -102,7 +102,19 @@ cat >"$dir/orca/user-settings.conf" <<'EOF'
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
  "pronunciations": {}, "keybindings": {}}
 EOF
-orca --replace --user-prefs "$dir/orca" >"$dir/orca.log" 2>&1 &
+# Orca's own launcher refuses to start beside another Orca of the same user
+# (or, told to replace it, kills it): the player's own screen reader, or the
+# session of a test running alongside. So this session starts Orca's main
+# loop itself, with the Python the launcher names, as it does once those
+# checks pass.
+/usr/bin/python3 - "$dir/orca" >"$dir/orca.log" 2>&1 <<'EOF' &
+import sys
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+EOF
 pids+=($!)
 await 60 grep -q "Screen reader on" "$DUVO_TRANSCRIPT" || fail "Orca did not speak"
 : >"$DUVO_TRANSCRIPT"

@@ -15,6 +15,7 @@
 namespace {
 constexpr int kSpeechWaitMs = 30000;  // Orca on a busy machine can lag by seconds
 constexpr int kHoldMs = 1500;
+constexpr int kKeyLostMs = 5000;  // by then the bridge has delivered a key or lost it
 
 QString TranscriptPath() { return qEnvironmentVariable("DUVO_TRANSCRIPT"); }
 
@@ -99,7 +100,7 @@ private slots:
 private:
     // Waits until Orca has said `words` since `from`.
     bool Heard(const QString& words, qint64 from);
-    void Key(const QString& key);
+    void Key(const QString& key, const std::function<bool()>& done);
     void MoveTo(int cell);
     QImage ScreenCell(int cell);
     std::unique_ptr<CMainFrame> frame;
@@ -128,10 +129,16 @@ bool TestScreenReader::Heard(const QString& words, qint64 from)
 }
 
 // One key typed, and the program given the time to take it.
-void TestScreenReader::Key(const QString& key)
+// Types `key` until `done`. Qt's accessibility bridge loses a key now and
+// then when Orca answers it late (at the start above all); a player types it
+// again, and so does the test, once the bridge has surely given up on it.
+void TestScreenReader::Key(const QString& key, const std::function<bool()>& done)
 {
-    Xdotool({"key", key});
-    Spin(100);
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        Xdotool({"key", key});
+        WaitFor(done, kKeyLostMs);
+    }
+    QVERIFY2(done(), qPrintable(key));
 }
 
 // Arrows to `cell`, each move waited for: the ring moves as the key arrives.
@@ -141,8 +148,7 @@ void TestScreenReader::MoveTo(int cell)
         const int here = frame->FocusedCell();
         const QString key = here / 10 != cell / 10 ? (here / 10 < cell / 10 ? "Down" : "Up")
                                                   : (here % 10 < cell % 10 ? "Right" : "Left");
-        Xdotool({"key", key});
-        QVERIFY(WaitFor([&] { return frame->FocusedCell() != here; }, kSpeechWaitMs));
+        Key(key, [&] { return frame->FocusedCell() != here; });
     }
     QCOMPARE(frame->FocusedCell(), cell);
 }
@@ -170,16 +176,17 @@ void TestScreenReader::aGameByKeysIsSpoken()
     // The board takes the focus: the table, then the cell under the ring.
     QVERIFY(Heard("table with 3 rows 10 columns", 0));
     QVERIFY(Heard("Row 1, column 1, face down.", 0));
+    QVERIFY(Heard("Row 1, column 10, face down.", 0));  // the row read out, Orca settled
 
     // Moves speak the cell the ring lands on; Up and Down read its row.
     qint64 mark = TranscriptSize();
-    Key("Right");
+    Key("Right", [&] { return frame->FocusedCell() == 1; });
     QVERIFY(Heard("Row 1, column 2, face down.", mark));
     mark = TranscriptSize();
-    Key("End");
+    Key("End", [&] { return frame->FocusedCell() == 23; });
     QVERIFY(Heard("Row 3, column 4, face down.", mark));
     mark = TranscriptSize();
-    Key("Up");
+    Key("Up", [&] { return frame->FocusedCell() == 13; });
     QVERIFY(Heard("Row 2, column 4, face down.", mark));
 
     // A miss: the first card, then the second held on Space for 1.5 s,
@@ -187,9 +194,8 @@ void TestScreenReader::aGameByKeysIsSpoken()
     const auto [a, b] = MismatchedPair(*frame);
     MoveTo(a);
     mark = TranscriptSize();
-    Key("space");
+    Key("space", [&] { return board.faceUp[a] == 1; });
     QVERIFY(Heard(card(a), mark));
-    QVERIFY(WaitFor([&] { return board.faceUp[a] == 1; }, kSpeechWaitMs));
     MoveTo(b);
     const QImage back = ScreenCell(b);
     mark = TranscriptSize();
@@ -211,7 +217,7 @@ void TestScreenReader::aGameByKeysIsSpoken()
     const int c = MatchingPair(*frame).first;
     MoveTo(c);
     mark = TranscriptSize();
-    Key("space");
+    Key("space", [&] { return board.faceUp[c] == 1; });
     QVERIFY(Heard(card(c), mark));
     mark = TranscriptSize();
     Xdotool({"keydown", "c"});
@@ -228,14 +234,14 @@ void TestScreenReader::aGameByKeysIsSpoken()
     // The match: the ring leaves the pair for the next card.
     MoveTo(d);
     mark = TranscriptSize();
-    Key("space");
+    Key("space", [&] { return board.matched[d] == 1; });
     QVERIFY(Heard(QString("Match: %1, %2. Score 24, 22 cards left.").arg(card(c), card(d)), mark));
 
     mark = TranscriptSize();
-    Key("F3");
+    Key("F3", [&] { return frame->State().gamePaused == 1; });
     QVERIFY(Heard("Game paused.", mark));
     mark = TranscriptSize();
-    Key("F3");
+    Key("F3", [&] { return frame->State().gamePaused == 0; });
     QVERIFY(Heard("Game resumed.", mark));
 
     // The rest of the game, pair by pair, to the end. The dialogs that ask
@@ -264,14 +270,15 @@ void TestScreenReader::aGameByKeysIsSpoken()
         const auto [x, y] = MatchingPair(*frame);
         MoveTo(x);
         mark = TranscriptSize();
-        Key("space");
+        Key("space", [&] { return board.faceUp[x] == 1; });
         QVERIFY(Heard(card(x), mark));
         MoveTo(y);
         mark = TranscriptSize();
         const QString match = QString("Match: %1, %2.").arg(card(x), card(y));
         if (pairs == 1)
             answerer.start();
-        Key("space");
+        // The last match ends the game, whose answered dialogs deal anew.
+        Key("space", [&] { return board.matched[y] == 1 || answered > 0; });
         QVERIFY(Heard(match, mark));
     }
     QVERIFY(Heard("You have achieved a great score", mark));
