@@ -322,10 +322,10 @@ void InstallBoardAccessibility()
     installed = true;
 }
 
-void BoardAnnouncer::Attach(QStatusBar* statusBar)
+void BoardAnnouncer::Attach(QStatusBar* bar)
 {
-    // Outside the bar's layout, one pixel under the panes: shown, never seen.
-    notifier = new QWidget(statusBar);
+    statusBar = bar;
+    notifier = new QWidget(bar);
     notifier->setObjectName(kNotifierName);
     notifier->setGeometry(0, 0, 1, 1);
     notifier->lower();
@@ -338,6 +338,14 @@ void BoardAnnouncer::Announce(const QString& announcement)
     last = announcement;
     if (!notifier)
         return;
+    // Outside any layout, one pixel under its siblings: shown, never seen.
+    QWidget* home = statusBar->isHidden() ? statusBar->parentWidget() : statusBar;
+    if (notifier->parentWidget() != home) {
+        notifier->setParent(home);
+        notifier->setGeometry(0, 0, 1, 1);
+        notifier->lower();
+        notifier->show();
+    }
     notifier->setAccessibleName(announcement);
     QAccessibleEvent shown(notifier, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

@@ -33,7 +33,9 @@ void InstallBoardAccessibility();
 // notification object, shown anew.
 class BoardAnnouncer {
 public:
-    // Creates the notification object in the status bar.
+    // Creates the notification object in the status bar. While the player
+    // hides the status bar, the object moves to the bar's parent, so that
+    // announcements are still spoken (prefixed "notification" there).
     void Attach(QStatusBar* statusBar);
     void Announce(const QString& announcement);
     // The cell under the focus ring has the focus (only while the board has it).
@@ -41,6 +43,7 @@ public:
     const QString& LastAnnouncement() const { return last; }
 
 private:
+    QStatusBar* statusBar = nullptr;
     QWidget* notifier = nullptr;
     QString last;
 };

@@ -91,6 +91,7 @@ private slots:
 
     void everyChildKnowsItsParent();
     void barsAndPanesAreInTheTree();
+    void announcementsOutliveAHiddenStatusBar();
     void toolbarButtonStatesFollowTheGame();
     void boardIsATable();
     void cellActionTurnsTheCard();
@@ -144,6 +145,25 @@ void TestBoardAccessible::barsAndPanesAreInTheTree()
     QCOMPARE(notification->text(QAccessible::Name), QString("Game paused."));
     frame->Router().RunIdleUpdate();
     QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Game Paused"));
+}
+
+// With the status bar hidden, the notification moves beside it, still shown.
+void TestBoardAccessible::announcementsOutliveAHiddenStatusBar()
+{
+    frame->MenuAction(ID_VIEW_STATUS_BAR)->trigger();
+    QVERIFY(frame->StatusBar()->isHidden());
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QAccessibleInterface* notification = FindRole(window, QAccessible::Notification);
+    QVERIFY(notification);
+    QVERIFY(!notification->state().invisible);
+    QCOMPARE(notification->text(QAccessible::Name), QString("Game paused."));
+    frame->MenuAction(ID_VIEW_STATUS_BAR)->trigger();
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    notification = FindRole(window, QAccessible::Notification);
+    QVERIFY(notification);
+    QVERIFY(Within(notification, QAccessible::queryAccessibleInterface(frame->StatusBar())));
+    QCOMPARE(notification->text(QAccessible::Name), QString("Game resumed."));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 // The toolbar's buttons carry their tooltips as names and are unavailable
