@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,23 +39,37 @@ bool Save(const std::string& path)
     return profile.WriteInt("Deck", "Cards", 8) && profile.Commit();
 }
 
-// Runs the save as an ordinary account: the superuser reads every file.
-// Returns the save's result, or -1 when it could not be run so.
-int SaveAsOrdinaryUser(const std::string& path)
+// What a save found: whether it read the file, and whether it replaced it.
+struct Outcome {
+    bool read = false;
+    bool saved = false;
+};
+
+Outcome LoadAndSave(const std::string& path)
 {
-    if (::geteuid() != 0)
-        return Save(path) ? 1 : 0;
+    PrivateProfile profile;
+    Outcome outcome;
+    outcome.read = profile.Load(path) && profile.Text() == kForeign;
+    outcome.saved = profile.WriteInt("Deck", "Cards", 8) && profile.Commit();
+    return outcome;
+}
+
+// Runs the save in a child switched to another account (nobody), which the
+// superuser alone can do. Empty when the child could not be run so.
+std::optional<Outcome> LoadAndSaveAsAnotherAccount(const std::string& path)
+{
     const pid_t child = ::fork();
     if (child == 0) {
         const uid_t nobody = 65534;
         if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(3);
-        ::_exit(Save(path) ? 1 : 0);
+            ::_exit(4);
+        const Outcome outcome = LoadAndSave(path);
+        ::_exit((outcome.read ? 2 : 0) | (outcome.saved ? 1 : 0));
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return -1;
-    return WEXITSTATUS(status);
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 3)
+        return std::nullopt;
+    return Outcome{(WEXITSTATUS(status) & 2) != 0, (WEXITSTATUS(status) & 1) != 0};
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ class TestPrivateProfileFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void unreadableFileIsNotReplaced_data();
     void unreadableFileIsNotReplaced();
     void pipeIsNeitherWaitedForNorReplaced();
     void missingFileIsCreated();
@@ -75,21 +91,51 @@ private slots:
     void replacedFileKeepsItsMode();
 };
 
+// A file the saver cannot read is never replaced, even where the folder would
+// let it be: what the file holds would be lost. The superuser reads every file,
+// so to it the file of its own is an ordinary one: with a write bit it is
+// replaced with its text kept, without one it is read-only and left alone.
+void TestPrivateProfileFiles::unreadableFileIsNotReplaced_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("anotherAccount");  // saved by an account that does not own the file
+    QTest::newRow("0200") << 0200 << false;
+    QTest::newRow("0000") << 0000 << false;
+    QTest::newRow("0200 of another account") << 0200 << true;
+}
+
 void TestPrivateProfileFiles::unreadableFileIsNotReplaced()
 {
+    QFETCH(int, mode);
+    QFETCH(bool, anotherAccount);
+    const bool superuser = ::geteuid() == 0;
+    if (anotherAccount && !superuser)
+        QSKIP("only the superuser can save as another account");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // The folder is open to everyone, so only the file's own mode stops the reader.
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
     const QString path = dir.filePath("Duvo32.ini");
     WriteFile(path, kForeign);
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0200) == 0);
-    const int saved = SaveAsOrdinaryUser(path.toStdString());
-    if (saved < 0)
-        QSKIP("cannot run as an ordinary account here");
-    QCOMPARE(saved, 0);
-    QCOMPARE(ReadFile(path), kForeign);  // the superuser still reads it
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Duvo32.ini"});
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    const std::optional<Outcome> outcome =
+        anotherAccount ? LoadAndSaveAsAnotherAccount(path.toStdString()) : LoadAndSave(path.toStdString());
+    QVERIFY2(outcome, "the save could not be run as another account");
+    const bool readable = superuser && !anotherAccount;
+    const bool replaced = readable && (mode & 0222) != 0;
+    QCOMPARE(outcome->read, readable);
+    QCOMPARE(outcome->saved, replaced);
+    QCOMPARE(Mode(path), mode);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino == before.st_ino, !replaced);
+    QCOMPARE(Entries(dir.path()), QStringList{"Duvo32.ini"});
+    // Opened up for the owner, so that an ordinary user can look at what it holds.
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+    QCOMPARE(ReadFile(path), replaced ? std::string("[Other Game]\nLevel=3\n[Deck]\nCards=8\n") : kForeign);
 }
 
 void TestPrivateProfileFiles::pipeIsNeitherWaitedForNorReplaced()
@@ -187,7 +233,7 @@ void TestPrivateProfileFiles::linkLoopIsLeftAlone()
 void TestPrivateProfileFiles::readOnlyFileIsLeftAlone_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("ordinaryUser");  // saved by an account that does not own the file
+    QTest::addColumn<bool>("anotherAccount");  // saved by an account that does not own the file
     QTest::addColumn<bool>("throughLink");
     QTest::newRow("0444") << 0444 << false << false;
     QTest::newRow("0400") << 0400 << false << false;
@@ -199,8 +245,10 @@ void TestPrivateProfileFiles::readOnlyFileIsLeftAlone_data()
 void TestPrivateProfileFiles::readOnlyFileIsLeftAlone()
 {
     QFETCH(int, mode);
-    QFETCH(bool, ordinaryUser);
+    QFETCH(bool, anotherAccount);
     QFETCH(bool, throughLink);
+    if (anotherAccount && ::geteuid() != 0)
+        QSKIP("only the superuser can save as another account");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // The folder is open to everyone: only the file's own mode protects it.
@@ -214,11 +262,11 @@ void TestPrivateProfileFiles::readOnlyFileIsLeftAlone()
     struct stat before {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
-    if (ordinaryUser) {
-        const int saved = SaveAsOrdinaryUser(savePath.toStdString());
-        if (saved < 0)
-            QSKIP("cannot run as an ordinary account here");
-        QCOMPARE(saved, 0);
+    if (anotherAccount) {
+        const std::optional<Outcome> outcome = LoadAndSaveAsAnotherAccount(savePath.toStdString());
+        QVERIFY2(outcome, "the save could not be run as another account");
+        QVERIFY(outcome->read);
+        QVERIFY(!outcome->saved);
     } else {
         QVERIFY(!Save(savePath.toStdString()));
     }
