@@ -572,6 +572,11 @@ void TestSound::startLatency()
         const int onset = Onset(rec.samples);
         QVERIFY2(onset >= 0, qPrintable(QString("sound %1 not heard").arg(i)));
         latencies.push_back(double(rec.TimeOf(size_t(onset)) - call) / kMs);
+        // The click is over in the recording before the next one starts: on a busy machine a
+        // late click can still sound when the next call is made, and that is not the next one's.
+        qint64 quiet = Recorder().Now();
+        while (Onset(Recorder().Between(quiet - 100 * kMs, quiet).samples) >= 0)
+            quiet = Recorder().Now();
     }
     std::sort(latencies.begin(), latencies.end());
     std::sort(calls.begin(), calls.end());
