@@ -558,6 +558,7 @@ void TestSound::beepsDoNotCutTheEventSound()
 // the open device. Reported, not judged: speed is the benchmarks' business.
 void TestSound::startLatency()
 {
+    constexpr qint64 kSinkAheadNs = 50 * kMs;
     const QString click = Wave("click.wav", {44100, 16, 1, 1000.0, 0.2, 0.5});
     std::vector<double> latencies;
     std::vector<double> calls;
@@ -567,7 +568,10 @@ void TestSound::startLatency()
         calls.push_back(double(Recorder().Now() - call) / kMs);
         QVERIFY(soundDeviceId != 0);
         const Recording rec = Recorder().Between(call - 100 * kMs, call + 700 * kMs);
-        const int before = int(rec.IndexOf(call));
+        // The null sink renders ahead in blocks, so the monitor can show a sound a few
+        // milliseconds before the clock says it was started: only sound well before the
+        // call belongs to something else.
+        const int before = int(rec.IndexOf(call - kSinkAheadNs));
         QVERIFY2(Onset({rec.samples.begin(), rec.samples.begin() + before}) < 0, "sound before the call");
         const int onset = Onset(rec.samples);
         QVERIFY2(onset >= 0, qPrintable(QString("sound %1 not heard").arg(i)));
