@@ -134,5 +134,18 @@ inline void AnswerFileDialog(QFileDialog* dialog, const QString& path)
     static_cast<QDialog*>(dialog)->accept();
 }
 
+// Answers the next open-file dialog with `path`, then the message box that the pick brings up:
+// `seen` looks at the box before it is closed with OK.
+inline void PickFileAnsweringMessage(const QString& path, std::function<void(QMessageBox*)> seen)
+{
+    WhenModal<QFileDialog>([path, seen = std::move(seen)](QFileDialog* dialog) {
+        WhenModal<QMessageBox>([seen](QMessageBox* box) {
+            seen(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        AnswerFileDialog(dialog, path);
+    });
+}
+
 // A score no deal gives: still there after the sheet means no new game was dealt.
 inline constexpr int kNoNewGameMarker = 777;

@@ -519,15 +519,11 @@ void TestBackPage::fileThatIsNotABitmap()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-            WhenModal<QMessageBox>([&](QMessageBox* box) {
-                text = box->text();
-                caption = box->windowTitle();
-                icon = box->icon();
-                waitCursorDuringMessage = QApplication::overrideCursor() != nullptr;
-                box->button(QMessageBox::Ok)->click();
-            });
-            AnswerFileDialog(dialog, bad);
+        PickFileAnsweringMessage(bad, [&](QMessageBox* box) {
+            text = box->text();
+            caption = box->windowTitle();
+            icon = box->icon();
+            waitCursorDuringMessage = QApplication::overrideCursor() != nullptr;
         });
         Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, previous.toStdString());
@@ -572,13 +568,9 @@ void TestBackPage::nameWithLineBreakIsRefused()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
-        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-            WhenModal<QMessageBox>([&](QMessageBox* box) {
-                text = box->text();
-                caption = box->windowTitle();
-                box->button(QMessageBox::Ok)->click();
-            });
-            AnswerFileDialog(dialog, broken);
+        PickFileAnsweringMessage(broken, [&](QMessageBox* box) {
+            text = box->text();
+            caption = box->windowTitle();
         });
         Click(PageButton(page, IDC_SELECT_FILE));
         QCOMPARE(gameSettings.backFile, previous.toStdString());

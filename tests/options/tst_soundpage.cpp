@@ -240,13 +240,9 @@ void TestSoundPage::browseRefusesNameWithLineBreak()
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kSoundTab);
         CSoundDlg& page = SoundPage(sheet);
-        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-            WhenModal<QMessageBox>([&](QMessageBox* box) {
-                text = box->text();
-                caption = box->windowTitle();
-                box->button(QMessageBox::Ok)->click();
-            });
-            AnswerFileDialog(dialog, broken);
+        PickFileAnsweringMessage(broken, [&](QMessageBox* box) {
+            text = box->text();
+            caption = box->windowTitle();
         });
         Click(PageButton(page, kSoundRowControls[SoundWin].browse));
         whileOpen = SoundFields::Now();
