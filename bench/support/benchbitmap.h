@@ -6,24 +6,35 @@
 #include <QString>
 #include <cstdint>
 
+// Appends `v` to `out` as four little-endian bytes.
+inline void AppendLE32(QByteArray& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// The file header and 40-byte info header of a bottom-up, uncompressed bitmap
+// whose pixels start at `offset` in rows of `stride` bytes.
+inline QByteArray BitmapHeader(int width, int height, int bits, uint32_t offset, int stride)
+{
+    QByteArray header("BM");
+    AppendLE32(header, uint32_t(offset + qint64(stride) * height));
+    AppendLE32(header, 0);
+    AppendLE32(header, offset);
+    AppendLE32(header, 40);
+    AppendLE32(header, uint32_t(width));
+    AppendLE32(header, uint32_t(height));
+    AppendLE32(header, 1 | (uint32_t(bits) << 16));
+    for (int i = 0; i < 6; ++i)
+        AppendLE32(header, 0);
+    return header;
+}
+
 // Writes a bottom-up 24-bit bitmap of a colour gradient; returns its size, -1 on failure.
 inline qint64 WriteGradientBitmap(const QString& path, int width, int height)
 {
-    const auto put32 = [](QByteArray& out, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.append(char((v >> (8 * i)) & 0xFF));
-    };
     const int stride = (width * 3 + 3) / 4 * 4;
-    QByteArray header("BM");
-    put32(header, uint32_t(54 + qint64(stride) * height));
-    put32(header, 0);
-    put32(header, 54);
-    put32(header, 40);
-    put32(header, uint32_t(width));
-    put32(header, uint32_t(height));
-    put32(header, 1 | (24 << 16));
-    for (int i = 0; i < 6; ++i)
-        put32(header, 0);
+    const QByteArray header = BitmapHeader(width, height, 24, 54, stride);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
         return -1;
@@ -43,24 +54,10 @@ inline qint64 WriteGradientBitmap(const QString& path, int width, int height)
 // Writes a bottom-up 8-bit bitmap with a 256-colour table; returns its size, -1 on failure.
 inline qint64 WriteIndexedBitmap(const QString& path, int width, int height)
 {
-    const auto put32 = [](QByteArray& out, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.append(char((v >> (8 * i)) & 0xFF));
-    };
     const int stride = (width + 3) / 4 * 4;
-    const uint32_t offset = 54 + 4 * 256;
-    QByteArray header("BM");
-    put32(header, uint32_t(offset + qint64(stride) * height));
-    put32(header, 0);
-    put32(header, offset);
-    put32(header, 40);
-    put32(header, uint32_t(width));
-    put32(header, uint32_t(height));
-    put32(header, 1 | (8 << 16));
-    for (int i = 0; i < 6; ++i)
-        put32(header, 0);
+    QByteArray header = BitmapHeader(width, height, 8, 54 + 4 * 256, stride);
     for (uint32_t i = 0; i < 256; ++i)
-        put32(header, (i << 16) | ((255 - i) << 8) | ((i * 7) & 0xFF));
+        AppendLE32(header, (i << 16) | ((255 - i) << 8) | ((i * 7) & 0xFF));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
         return -1;
