@@ -137,6 +137,7 @@ private:
     void OnViewStatusBar();
     void Announce(const QString& announcement);
     void UpdateFocusRing(const QRect& oldRing);
+    void FollowCursor(const QRect& oldRing, int before);
     QPoint FocusedCellCentre() const;
     // Moves the ring to deal position `position`, or off a cell just matched,
     // and tells assistive technology where it went.

@@ -185,6 +185,16 @@ void CMainFrame::UpdateFocusRing(const QRect& oldRing)
     client->update(cursor.RingBounds());
 }
 
+// After the cursor moved from `oldRing` at `before`: repaint both rings and,
+// if it left its cell, tell assistive technology where it went.
+void CMainFrame::FollowCursor(const QRect& oldRing, int before)
+{
+    if (client)
+        UpdateFocusRing(oldRing);
+    if (cursor.Position() != before)
+        announcer.FocusCell(*this);
+}
+
 // Qt tells assistive technology of the client area's own focus after this
 // handler: the cell's focus follows on the next turn of the event loop.
 void CMainFrame::OnBoardFocusChanged()
@@ -198,12 +208,8 @@ void CMainFrame::MoveFocusTo(int position)
 {
     const QRect oldRing = cursor.RingBounds();
     const int before = cursor.Position();
-    if (!cursor.MoveTo(position))
-        return;
-    if (client)
-        UpdateFocusRing(oldRing);
-    if (cursor.Position() != before)
-        announcer.FocusCell(*this);
+    if (cursor.MoveTo(position))
+        FollowCursor(oldRing, before);
 }
 
 // Arrows, Home and End move the focus ring; Space and Enter are the left
@@ -220,8 +226,6 @@ void CMainFrame::OnKeyDown(QKeyEvent* event)
     const int before = cursor.Position();
     if (cursor.Move(key)) {
         cursor.Use();
-        if (cursor.Position() != before)
-            announcer.FocusCell(*this);
     } else if (leftButtonKey) {
         cursor.Use();
         leftButtonHold.Press(event->isAutoRepeat());
@@ -232,8 +236,7 @@ void CMainFrame::OnKeyDown(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (client)
-        UpdateFocusRing(oldRing);
+    FollowCursor(oldRing, before);
 }
 
 void CMainFrame::OnKeyUp(QKeyEvent* event)
@@ -258,10 +261,7 @@ void CMainFrame::KeepFocusOnCards()
     const QRect oldRing = cursor.RingBounds();
     const int before = cursor.Position();
     cursor.SkipMatched();
-    if (client)
-        UpdateFocusRing(oldRing);
-    if (cursor.Position() != before)
-        announcer.FocusCell(*this);
+    FollowCursor(oldRing, before);
 }
 
 void CMainFrame::OnCellAction(int position)
