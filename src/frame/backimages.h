@@ -30,3 +30,12 @@ extern CBitmap standardBackBitmap;
 // Created and deleted by the application; replaced by the Select Deck page.
 extern CDIB* backDib;
 extern CBackPalette* backPalette;
+
+// Where the board's backs come from: the chosen standard back, and the file
+// back through the pointer that the Select Deck page may replace.
+struct BackSources {
+    const CBitmap& standard;
+    CDIB* const& file;
+};
+// The program's own back images above.
+inline BackSources ProgramBacks() { return BackSources{standardBackBitmap, backDib}; }

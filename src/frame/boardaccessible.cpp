@@ -4,11 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QStatusBar>
 
 #include "board.h"
 #include "clientarea.h"
-#include "cmainframe.h"
 
 namespace {
 const char* const kRanks[] = {"ace", "two", "three", "four", "five", "six", "seven",
@@ -16,16 +16,10 @@ const char* const kRanks[] = {"ace", "two", "three", "four", "five", "six", "sev
 const char* const kSuits[] = {"clubs", "spades", "diamonds", "hearts"};
 const char* const kNotifierName = "announcement";
 
-int CellOf(const CMainFrame& frame, int position)
+QRect GlobalCellRect(const ClientArea& area, int position)
 {
-    const int columns = frame.GameBoard().state.columns;
-    return Board::CellNumber(position / columns, position % columns);
-}
-
-QRect GlobalCellRect(const CMainFrame& frame, int position)
-{
-    const CellRect& r = frame.GameBoard().cellRect[CellOf(frame, position)];
-    return QRect(frame.Client()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.right - r.left, r.bottom - r.top));
+    const CellRect& r = area.GameBoard().cellRect[area.GameBoard().CellOf(position)];
+    return QRect(area.mapToGlobal(QPoint(r.left, r.top)), QSize(r.right - r.left, r.bottom - r.top));
 }
 
 // One card cell: its name, its place in the table, and the action that
@@ -34,14 +28,14 @@ class CellAccessible : public QAccessibleInterface,
                        public QAccessibleTableCellInterface,
                        public QAccessibleActionInterface {
 public:
-    CellAccessible(CMainFrame& frame, QAccessibleInterface* table, int position)
-        : frame(frame), boardTable(table), position(position)
+    CellAccessible(ClientArea* area, QAccessibleInterface* table, int position)
+        : area(area), boardTable(table), position(position)
     {
     }
 
-    bool isValid() const override { return frame.Client() && position < frame.GameBoard().CardsInPlay(); }
+    bool isValid() const override { return area && position < area->GameBoard().CardsInPlay(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return frame.windowHandle(); }
+    QWindow* window() const override { return area ? area->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return boardTable; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -49,20 +43,20 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return isValid() ? GlobalCellRect(frame, position) : QRect(); }
+    QRect rect() const override { return isValid() ? GlobalCellRect(*area, position) : QRect(); }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return CellAccessibleName(frame, rowIndex(), columnIndex());
+        return CellAccessibleName(area->GameBoard(), rowIndex(), columnIndex());
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s;
         s.focusable = true;
-        s.focused = frame.Client() && frame.Client()->hasFocus() && frame.FocusedPosition() == position;
+        s.focused = area && area->hasFocus() && area->FocusedPosition() == position;
         return s;
     }
 
@@ -79,8 +73,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return position % frame.GameBoard().state.columns; }
-    int rowIndex() const override { return position / frame.GameBoard().state.columns; }
+    int columnIndex() const override { return area ? position % area->GameBoard().state.columns : -1; }
+    int rowIndex() const override { return area ? position / area->GameBoard().state.columns : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return boardTable; }
@@ -96,13 +90,13 @@ public:
     {
         if (name != pressAction() || !isValid())
             return;
-        CMainFrame* target = &frame;
+        ClientArea* target = area;
         const int p = position;
-        QMetaObject::invokeMethod(target, [target, p] { target->OnCellAction(p); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(target, [target, p] { target->CellAction(p); }, Qt::QueuedConnection);
     }
 
 private:
-    CMainFrame& frame;
+    QPointer<ClientArea> area;
     QAccessibleInterface* boardTable;
     int position;
 };
@@ -110,7 +104,7 @@ private:
 // The board: a table of the cells in play, row by row as dealt.
 class BoardAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(CMainFrame& frame) : frame(frame) {}
+    explicit BoardAccessible(ClientArea* area) : area(area) {}
     ~BoardAccessible() override
     {
         for (QAccessible::Id id : cells)
@@ -118,11 +112,11 @@ public:
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    bool isValid() const override { return frame.Client() != nullptr; }
+    bool isValid() const override { return area != nullptr; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return frame.windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(frame.Client()); }
-    int childCount() const override { return frame.GameBoard().CardsInPlay(); }
+    QWindow* window() const override { return area ? area->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area.data()); }
+    int childCount() const override { return area ? area->GameBoard().CardsInPlay() : 0; }
     QAccessible::Role role() const override { return QAccessible::Table; }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -134,7 +128,7 @@ public:
             cells.resize(index + 1, 0);
         if (!cells[index])
             cells[index] = QAccessible::registerAccessibleInterface(
-                new CellAccessible(frame, const_cast<BoardAccessible*>(this), index));
+                new CellAccessible(area, const_cast<BoardAccessible*>(this), index));
         return QAccessible::accessibleInterface(cells[index]);
     }
 
@@ -149,7 +143,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         for (int p = 0; p < childCount(); ++p)
-            if (GlobalCellRect(frame, p).contains(x, y))
+            if (GlobalCellRect(*area, p).contains(x, y))
                 return child(p);
         return nullptr;
     }
@@ -166,7 +160,7 @@ public:
         if (!isValid())
             return bounds;
         for (int p = 0; p < childCount(); ++p)
-            bounds |= GlobalCellRect(frame, p);
+            bounds |= GlobalCellRect(*area, p);
         return bounds;
     }
 
@@ -174,7 +168,7 @@ public:
     {
         QAccessible::State s;
         s.focusable = true;
-        s.focused = frame.Client() && frame.Client()->hasFocus();
+        s.focused = area && area->hasFocus();
         return s;
     }
 
@@ -190,12 +184,17 @@ public:
     {
         if (row < 0 || column < 0 || column >= columnCount())
             return nullptr;
-        return child(row * frame.GameBoard().state.columns + column);
+        return child(row * area->GameBoard().state.columns + column);
     }
-    int columnCount() const override { return std::min(childCount(), int(frame.GameBoard().state.columns)); }
+    int columnCount() const override
+    {
+        return area ? std::min(childCount(), int(area->GameBoard().state.columns)) : 0;
+    }
     int rowCount() const override
     {
-        const int columns = frame.GameBoard().state.columns;
+        if (!area)
+            return 0;
+        const int columns = area->GameBoard().state.columns;
         return (childCount() + columns - 1) / columns;
     }
     int selectedCellCount() const override { return 0; }
@@ -215,17 +214,17 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    CMainFrame& frame;
+    QPointer<ClientArea> area;
     mutable std::vector<QAccessible::Id> cells;  // by deal position, made on first use
 };
 
 // The client area: the board first, then its child bars (toolbar, status bar).
 class ClientAccessible : public QAccessibleWidget {
 public:
-    ClientAccessible(ClientArea* area, CMainFrame& frame)
+    explicit ClientAccessible(ClientArea* area)
         : QAccessibleWidget(area, QAccessible::Client),
-          frame(frame),
-          board(QAccessible::registerAccessibleInterface(new BoardAccessible(frame)))
+          area(area),
+          board(QAccessible::registerAccessibleInterface(new BoardAccessible(area)))
     {
     }
     ~ClientAccessible() override { QAccessible::deleteAccessibleInterface(board); }
@@ -246,23 +245,20 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        if (!frame.Client() || !frame.Client()->hasFocus())
+        if (!area || !area->hasFocus())
             return nullptr;
-        return Board()->child(frame.FocusedPosition());
+        return Board()->child(area->FocusedPosition());
     }
 
 private:
-    CMainFrame& frame;
+    QPointer<ClientArea> area;
     QAccessible::Id board;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ClientArea")) {
-        auto* area = static_cast<ClientArea*>(object);
-        auto* frame = qobject_cast<CMainFrame*>(area->window());
-        return frame ? new ClientAccessible(area, *frame) : nullptr;
-    }
+    if (className == QLatin1String("ClientArea"))
+        return new ClientAccessible(static_cast<ClientArea*>(object));
     if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(kNotifierName))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
@@ -279,9 +275,8 @@ QString CardName(int cardId)
     return QString("%1 of %2").arg(kRanks[c / 4], kSuits[c % 4]);
 }
 
-QString CellAccessibleName(CMainFrame& frame, int row, int column)
+QString CellAccessibleName(const Board& board, int row, int column)
 {
-    const Board& board = frame.GameBoard();
     const int cell = Board::CellNumber(row, column);
     const QString where = QString("Row %1, column %2, ").arg(row + 1).arg(column + 1);
     if (board.matched[cell])
@@ -351,14 +346,13 @@ void BoardAnnouncer::Announce(const QString& announcement)
     QAccessible::updateAccessibility(&shown);
 }
 
-void BoardAnnouncer::FocusCell(CMainFrame& frame)
+void BoardAnnouncer::FocusCell(ClientArea& area)
 {
-    ClientArea* area = frame.Client();
-    if (!area || !area->hasFocus())
+    if (!area.hasFocus())
         return;
-    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(area);
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&area);
     QAccessibleInterface* board = client ? client->child(0) : nullptr;
-    QAccessibleInterface* cell = board ? board->child(frame.FocusedPosition()) : nullptr;
+    QAccessibleInterface* cell = board ? board->child(area.FocusedPosition()) : nullptr;
     if (!cell)
         return;
     QAccessibleEvent focus(cell, QAccessible::Focus);

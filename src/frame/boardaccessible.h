@@ -5,14 +5,15 @@
 
 #include <QString>
 
-class CMainFrame;
+class Board;
+class ClientArea;
 class QStatusBar;
 class QWidget;
 struct TurnResult;
 
 // The accessible name of a cell: "Row 2, column 5, face down", "Row 2,
 // column 5, queen of hearts, face up" or "Row 2, column 5, matched".
-QString CellAccessibleName(CMainFrame& frame, int row, int column);
+QString CellAccessibleName(const Board& board, int row, int column);
 
 // The card's name for a CardId: "queen of hearts".
 QString CardName(int cardId);
@@ -39,7 +40,7 @@ public:
     void Attach(QStatusBar* statusBar);
     void Announce(const QString& announcement);
     // The cell under the focus ring has the focus (only while the board has it).
-    void FocusCell(CMainFrame& frame);
+    void FocusCell(ClientArea& area);
     const QString& LastAnnouncement() const { return last; }
 
 private:

@@ -18,7 +18,7 @@ int CellY(const BoardState& s, int row) { return s.topOffset + 100 * row; }
 QRect EraseRect(int x, int y) { return QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1); }
 }  // namespace
 
-QColor BoardPicture::WindowColor() { return ColorFromColorRef(ColorRef(gameSettings.windowColor)); }
+QColor BoardPicture::WindowColor() const { return ColorFromColorRef(ColorRef(settings.windowColor)); }
 
 void BoardPicture::Invalidate()
 {
@@ -126,20 +126,20 @@ BoardPicture::CellLook BoardPicture::CardLook(int row, int column)
     const int i = Board::CellNumber(row, column);
     if (board.faceUp[i])
         return PictureLook(board.cellImage[i]);
-    if (gameSettings.invisibleBack)
+    if (settings.invisibleBack)
         return FilledLook(WindowColor());
-    if (gameSettings.mixMatched) {
+    if (settings.mixMatched) {
         // A fresh random back at every draw, from the game's one generator.
-        const int k = GameRandom().Rand() % 13;
+        const int k = random.Rand() % 13;
         if (k < kStandardBackCount)
             return PictureLook(kFirstBackPicture + k);
-        if (gameSettings.backFromFile)
+        if (settings.backFromFile)
             return FileBackLook();
         return PictureLook(kFirstBackPicture + kStandardBackCount - 1);
     }
-    if (gameSettings.backFromFile)
+    if (settings.backFromFile)
         return FileBackLook();
-    return PictureLook(standardBackBitmap.Number());
+    return PictureLook(backs.standard.Number());
 }
 
 BoardPicture::CellLook BoardPicture::FilledLook(const QColor& color)
@@ -166,6 +166,7 @@ BoardPicture::CellLook BoardPicture::PictureLook(int number) const
 // pixels. Composed once at the looks' pixel ratio, then blitted like a picture.
 BoardPicture::CellLook BoardPicture::FileBackLook()
 {
+    CDIB* backDib = backs.file;
     if (fileBackCard.isNull() || fileBackCard.devicePixelRatioF() != lookRatio || fileBackSource != backDib) {
         QPixmap card(QSize(kCardWidth, kCardHeight) * lookRatio);
         card.setDevicePixelRatio(lookRatio);

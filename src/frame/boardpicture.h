@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "backimages.h"
 #include "board.h"
 
 class CDIB;
+class CrtRandom;
 class QPainter;
 class QRect;
 class QWidget;
@@ -20,7 +22,13 @@ class QWidget;
 class BoardPicture {
 public:
     // The board is shown in `area`, whose coordinates the cell rectangles use.
-    BoardPicture(const Board& board, QWidget& area) : board(board), area(area) {}
+    // The window colour and the back mode come from `settings`, random backs
+    // from `random`, the backs themselves from `backs`.
+    BoardPicture(const Board& board, QWidget& area, const GameSettings& settings, CrtRandom& random,
+                 BackSources backs)
+        : board(board), area(area), settings(settings), random(random), backs(backs)
+    {
+    }
 
     // The whole board is drawn afresh at the next paint: the back image or
     // the window colour may have changed.
@@ -40,7 +48,7 @@ public:
     void Paint(QPainter& painter, const QRect& dirty) const;
 
     // The window colour of the settings, as drawing uses it.
-    static QColor WindowColor();
+    QColor WindowColor() const;
 
 private:
     // What one cell shows, decided when the rules drew or erased it (or at
@@ -66,6 +74,9 @@ private:
 
     const Board& board;
     QWidget& area;
+    const GameSettings& settings;
+    CrtRandom& random;
+    BackSources backs;
     CellLook looks[kCellCount];            // by cell number: the board as last drawn
     QColor boardColor;                     // the background, in the window colour of the last full redraw
     QSize lookSize;                        // the area's size and pixel ratio the looks were made for

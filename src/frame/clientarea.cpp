@@ -1,25 +1,81 @@
-// Paint and mouse forwarding from the client area to the frame.
+// The board in the client area: mouse, keys, paint, the focus ring and the announcements.
 #include "clientarea.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "cmainframe.h"
-
-ClientArea::ClientArea(CMainFrame& frame, QWidget* parent) : QWidget(parent), frame(frame)
+ClientArea::ClientArea(Board& board, const GameSettings& settings, CrtRandom& random, BackSources backs,
+                       std::function<void(Outcome)> gameOver, QWidget* parent)
+    : QWidget(parent),
+      board(board),
+      gameOver(std::move(gameOver)),
+      picture(board, *this, settings, random, backs),
+      cursor(board)
 {
-    // The frame paints every pixel of the dirty region itself.
+    // The board paints every pixel of the dirty region itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("Duvo32 board");
 }
 
+// --- turns ------------------------------------------------------------------
+
+void ClientArea::LeftButtonDown(QPoint point) { Announce(TurnAnnouncement(board.LeftPress(point.x(), point.y()))); }
+
+void ClientArea::PressFocusedCell() { Announce(TurnAnnouncement(board.PressCell(cursor.Cell()))); }
+
+// The ring leaves a pair just matched before the words of the turn: the
+// screen reader speaks the cell it lands on, then the announcement.
+void ClientArea::LeftButtonUp()
+{
+    const TurnResult result = board.LeftRelease();
+    KeepFocusOnCards();
+    Announce(TurnAnnouncement(result));
+    if (result.outcome != Outcome::None)
+        gameOver(result.outcome);
+}
+
+void ClientArea::RightButtonDown() { Announce(TurnAnnouncement(board.RightPress())); }
+
+void ClientArea::RightButtonUp()
+{
+    const TurnResult result = board.RightRelease();
+    Announce(TurnAnnouncement(result));
+    if (result.outcome == Outcome::Lost)
+        gameOver(result.outcome);
+}
+
+void ClientArea::CellAction(int position)
+{
+    MoveFocusTo(position);
+    PressFocusedCell();
+    LeftButtonUp();
+}
+
+// --- paint ------------------------------------------------------------------
+
+void ClientArea::Paint(QPainter& painter, const QRect& dirty)
+{
+    if (picture.RedrawDue()) {
+        board.DealFirstGame();
+        picture.RedrawBoard();
+    }
+    picture.Paint(painter, dirty);
+    if (FocusRingShown())
+        cursor.PaintRing(painter);
+}
+
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    frame.OnPaint(painter, event->rect());
+    Paint(painter, event->rect());
 }
+
+void ClientArea::resizeEvent(QResizeEvent*) { emit Resized(); }
+
+// --- the mouse --------------------------------------------------------------
 
 // Qt grabs the mouse for the widget that got the press, so the release comes
 // back here wherever the pointer is, as with the original's capture.
@@ -27,10 +83,10 @@ void ClientArea::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         held |= Qt::LeftButton;
-        frame.OnLButtonDown(event->position().toPoint());
+        LeftButtonDown(event->position().toPoint());
     } else if (event->button() == Qt::RightButton) {
         held |= Qt::RightButton;
-        frame.OnRButtonDown(event->position().toPoint());
+        RightButtonDown();
     }
 }
 
@@ -45,9 +101,9 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
         return;
     held &= ~button;
     if (button == Qt::LeftButton)
-        frame.OnLButtonUp();
+        LeftButtonUp();
     else
-        frame.OnRButtonUp();
+        RightButtonUp();
 }
 
 // The handlers run once the event loop turns again: a release may end the
@@ -62,16 +118,98 @@ void ClientArea::CancelMode()
         this,
         [this, released] {
             if (released & Qt::LeftButton)
-                frame.OnLButtonUp();
+                LeftButtonUp();
             if (released & Qt::RightButton)
-                frame.OnRButtonUp();
+                RightButtonUp();
         },
         Qt::QueuedConnection);
 }
 
-void ClientArea::resizeEvent(QResizeEvent*) { frame.LayoutBars(); }
+// --- the keys and the focus ring --------------------------------------------
 
-void ClientArea::keyPressEvent(QKeyEvent* event) { frame.OnKeyDown(event); }
-void ClientArea::keyReleaseEvent(QKeyEvent* event) { frame.OnKeyUp(event); }
-void ClientArea::focusInEvent(QFocusEvent*) { frame.OnBoardFocusChanged(); }
-void ClientArea::focusOutEvent(QFocusEvent*) { frame.OnBoardFocusChanged(); }
+bool ClientArea::FocusRingShown() const { return hasFocus() && cursor.Shown() && !board.matched[cursor.Cell()]; }
+
+void ClientArea::UpdateFocusRing(const QRect& oldRing)
+{
+    update(oldRing);
+    update(cursor.RingBounds());
+}
+
+void ClientArea::FollowCursor(const QRect& oldRing, int before)
+{
+    UpdateFocusRing(oldRing);
+    if (cursor.Position() != before)
+        announcer.FocusCell(*this);
+}
+
+// Qt tells assistive technology of the client area's own focus after this
+// handler: the cell's focus follows on the next turn of the event loop.
+void ClientArea::FocusChanged()
+{
+    UpdateFocusRing(cursor.RingBounds());
+    if (hasFocus())
+        QMetaObject::invokeMethod(this, [this] { announcer.FocusCell(*this); }, Qt::QueuedConnection);
+}
+
+void ClientArea::focusInEvent(QFocusEvent*) { FocusChanged(); }
+void ClientArea::focusOutEvent(QFocusEvent*) { FocusChanged(); }
+
+void ClientArea::MoveFocusTo(int position)
+{
+    const QRect oldRing = cursor.RingBounds();
+    const int before = cursor.Position();
+    if (cursor.MoveTo(position))
+        FollowCursor(oldRing, before);
+}
+
+void ClientArea::KeepFocusOnCards()
+{
+    const QRect oldRing = cursor.RingBounds();
+    const int before = cursor.Position();
+    cursor.SkipMatched();
+    FollowCursor(oldRing, before);
+}
+
+// Arrows, Home and End move the focus ring; Space and Enter are the left
+// button on the focused card, held as long as the key is; C is the right button.
+void ClientArea::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool leftButtonKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!leftButtonKey)
+        leftButtonHold.Settle();
+    if (key != Qt::Key_C)
+        peekHold.Settle();
+    const QRect oldRing = cursor.RingBounds();
+    const int before = cursor.Position();
+    if (cursor.Move(key)) {
+        cursor.Use();
+    } else if (leftButtonKey) {
+        cursor.Use();
+        leftButtonHold.Press(event->isAutoRepeat());
+    } else if (key == Qt::Key_C) {
+        cursor.Use();
+        peekHold.Press(event->isAutoRepeat());
+    } else {
+        event->ignore();
+        return;
+    }
+    FollowCursor(oldRing, before);
+}
+
+void ClientArea::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        leftButtonHold.Release(event->isAutoRepeat());
+    else if (key == Qt::Key_C)
+        peekHold.Release(event->isAutoRepeat());
+    else
+        event->ignore();
+}
+
+void ClientArea::ReleaseHeldKeys()
+{
+    leftButtonHold.Cancel();
+    peekHold.Cancel();
+}

@@ -19,11 +19,11 @@
 
 #include "accelerators.h"
 #include "backimages.h"
-#include "boardpicture.h"
 #include "cbackpalette.h"
 #include "cdib.h"
 #include "clientarea.h"
 #include "commondialogs.h"
+#include "crtrandom.h"
 #include "helpviewer.h"
 #include "menu.h"
 #include "messagebeep.h"
@@ -35,7 +35,7 @@
 #include "toolbar.h"
 #include "toolbaricon.h"
 
-CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
+CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this), gameSettings, GameRandom())
 {
     clockTimer.setInterval(kClockPeriodMs);
     connect(&clockTimer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -43,14 +43,12 @@ CMainFrame::CMainFrame() : board(static_cast<BoardView&>(*this))
     SetHelpPictureSource(HelpToolbarPicture);
 }
 
-// The client area goes first, while this is still a CMainFrame: its last
-// focus and paint messages reach the frame's handlers.
+// The client area goes first, while the board it plays on still exists.
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
     delete client;
     client = nullptr;
-    picture.reset();
     m_wndToolBar = nullptr;
     m_wndStatusBar = nullptr;
 }
@@ -148,8 +146,9 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     InstallBoardAccessibility();
-    client = new ClientArea(*this, this);
-    picture = std::make_unique<BoardPicture>(board, *client);
+    client = new ClientArea(board, gameSettings, GameRandom(), ProgramBacks(),
+                            [this](Outcome outcome) { GameOver(outcome); }, this);
+    connect(client, &ClientArea::Resized, this, &CMainFrame::LayoutBars);
     setCentralWidget(client);
     client->setFocus();
     client->setCursor(PointingHandCursor());
@@ -180,7 +179,7 @@ bool CMainFrame::OnCreate()
     if (screenWidth >= kWideScreen)
         CreateToolBar();
     CreateStatusBar();
-    announcer.Attach(m_wndStatusBar);
+    client->Announcer().Attach(m_wndStatusBar);
     SetUpBackImage();
     board.Layout(screenWidth);
     UpdateToggleControls();
@@ -369,8 +368,7 @@ void CMainFrame::SetPaneText(int indicator, const QString& text)
 void CMainFrame::OnUpdateScore()
 {
     // Setting a negative score back to 0 is part of the update.
-    if (board.state.score < 0)
-        board.state.score = 0;
+    board.ClampScore();
     SetPaneText(ID_INDICATOR_SCORE, QString("Score : %1").arg(board.state.score));
 }
 
@@ -410,10 +408,9 @@ bool CMainFrame::event(QEvent* event)
     // not come back here.
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         FitToFrame();
-    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) {
-        if (client)
-            client->CancelMode();
-        ReleaseHeldKeys();
+    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate) && client) {
+        client->CancelMode();
+        client->ReleaseHeldKeys();
     }
     return QMainWindow::event(event);
 }
@@ -428,27 +425,26 @@ void CMainFrame::OnGameNew()
     UpdateToggleControls();
     board.DealCards(gameSettings.cardCount);
     InvalidateBoard();
-    MoveFocusTo(0);
+    if (client)
+        client->MoveFocusTo(0);
     Announce(QString("New game, %1 cards. Score %2.").arg(board.CardsInPlay()).arg(board.state.score));
 }
 
 void CMainFrame::OnGamePause()
 {
-    if (board.state.gamePaused) {
+    if (!board.Pause()) {
         OnGameRestart();
         return;
     }
-    board.state.gamePaused = 1;
     UpdateToggleControls();
     Announce("Game paused.");
 }
 
 void CMainFrame::OnGameRestart()
 {
-    const bool wasPaused = board.state.gamePaused != 0;
-    board.state.gamePaused = 0;
+    const bool resumed = board.Resume();
     UpdateToggleControls();
-    if (wasPaused)
+    if (resumed)
         Announce("Game resumed.");
 }
 
@@ -574,32 +570,17 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// --- the board's picture --------------------------------------------------
+// --- the board ------------------------------------------------------------
 
 void CMainFrame::InvalidateBoard()
 {
-    if (picture)
-        picture->Invalidate();
+    if (client)
+        client->InvalidateBoard();
 }
 
-// The first paint deals the first game; the focus ring lies over the board,
-// in the gaps around the card.
-void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty)
-{
-    if (picture->RedrawDue()) {
-        if (board.NeedsFirstDeal()) {
-            board.state.firstPickNext = 1;
-            board.DealCards(gameSettings.cardCount);
-        }
-        picture->RedrawBoard();
-    }
-    picture->Paint(painter, dirty);
-    if (FocusRingShown())
-        cursor.PaintRing(painter);
-}
-
-void CMainFrame::DrawCell(int row, int column) { picture->DrawCell(row, column); }
-void CMainFrame::EraseCell(int row, int column) { picture->EraseCell(row, column); }
+void CMainFrame::OnPaint(QPainter& painter, const QRect& dirty) { client->Paint(painter, dirty); }
+void CMainFrame::DrawCell(int row, int column) { client->DrawCell(row, column); }
+void CMainFrame::EraseCell(int row, int column) { client->EraseCell(row, column); }
 
 // --- sound and beeps --------------------------------------------------------
 

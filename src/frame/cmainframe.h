@@ -1,6 +1,6 @@
 // CMainFrame: the one top-level window. It holds the game in progress, its
-// menu, accelerators, toolbar, status bar and the board's picture, and
-// handles every message of the game.
+// menu, accelerators, toolbar, status bar, commands and timers; the board in
+// its client area takes the mouse, keys and paints, which its handlers pass on.
 #pragma once
 
 #include <QMainWindow>
@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "board.h"
-#include "boardaccessible.h"
-#include "keyboardplay.h"
 #include "commandrouter.h"
 
-class BoardPicture;
+class BoardAnnouncer;
 class ClientArea;
 class QAction;
 class QKeyEvent;
@@ -52,7 +50,7 @@ public:
     CommandRouter& Router() { return router; }
     Board& GameBoard() { return board; }
     const Board& GameBoard() const { return board; }
-    BoardState& State() { return board.state; }
+    const BoardState& State() const { return board.state; }
     ClientArea* Client() const { return client; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
@@ -80,7 +78,8 @@ public:
     void OnHelp();
     void OnContextHelp();
 
-    // Window messages, reached through the client area
+    // Window messages: the board in the client area takes them from Qt;
+    // these pass them on to it.
     void OnPaint(QPainter& painter, const QRect& dirty);
     void OnLButtonDown(QPoint point);
     void OnLButtonUp();
@@ -88,17 +87,12 @@ public:
     void OnRButtonUp();
     void OnTimer();
     void LayoutBars();
-    void OnKeyDown(QKeyEvent* event);
-    void OnKeyUp(QKeyEvent* event);
-    void OnBoardFocusChanged();
 
-    // Keyboard play and assistive technology
-    int FocusedCell() const { return cursor.Cell(); }
-    int FocusedPosition() const { return cursor.Position(); }
+    // Keyboard play and assistive technology, kept by the board
+    int FocusedCell() const;
+    int FocusedPosition() const;
     bool FocusRingShown() const;
-    BoardAnnouncer& Announcer() { return announcer; }
-    // A cell's accessible action: the ring goes there and the card is clicked.
-    void OnCellAction(int position);
+    BoardAnnouncer& Announcer();
 
     // End of a game
     void GameLost();
@@ -136,15 +130,7 @@ private:
     void OnViewToolbar();
     void OnViewStatusBar();
     void Announce(const QString& announcement);
-    void UpdateFocusRing(const QRect& oldRing);
-    void FollowCursor(const QRect& oldRing, int before);
-    QPoint FocusedCellCentre() const;
-    // Moves the ring to deal position `position`, or off a cell just matched,
-    // and tells assistive technology where it went.
-    void MoveFocusTo(int position);
-    void KeepFocusOnCards();
-    // A dialog or another window takes the keys: held keys are let go.
-    void ReleaseHeldKeys();
+    void GameOver(Outcome outcome);
 
     QStatusBar* m_wndStatusBar = nullptr;
     QToolBar* m_wndToolBar = nullptr;
@@ -159,12 +145,6 @@ private:
     QRect placement;                       // the rectangle Create was given
     WindowRect placementKind = WindowRect::Outer;
     std::optional<QMargins> fittedFrame;   // the window manager's frame the window was last fitted to
-    std::unique_ptr<BoardPicture> picture;  // made with the client area it draws into
     bool helpMode = false;
     std::function<void()> saveHallOfFame;
-    KeyboardCursor cursor{board};
-    BoardAnnouncer announcer;
-    // Space or Enter held is the left button held; C held is the right button.
-    KeyHold leftButtonHold{this, [this] { OnLButtonDown(FocusedCellCentre()); }, [this] { OnLButtonUp(); }};
-    KeyHold peekHold{this, [this] { OnRButtonDown(QPoint()); }, [this] { OnRButtonUp(); }};
 };

@@ -1,4 +1,4 @@
-// The frame's mouse, key and clock handlers, and the end of a game.
+// The frame's mouse and clock handlers, and the end of a game.
 #include <QApplication>
 #include <QLabel>
 
@@ -10,33 +10,31 @@
 #include "resourceids.h"
 #include "stringtable.h"
 
-void CMainFrame::OnLButtonDown(QPoint point) { Announce(TurnAnnouncement(board.LeftPress(point.x(), point.y()))); }
+void CMainFrame::OnLButtonDown(QPoint point) { client->LeftButtonDown(point); }
+void CMainFrame::OnLButtonUp() { client->LeftButtonUp(); }
+void CMainFrame::OnRButtonDown(QPoint) { client->RightButtonDown(); }
+void CMainFrame::OnRButtonUp() { client->RightButtonUp(); }
 
-// The ring leaves a pair just matched before the words of the turn: the
-// screen reader speaks the cell it lands on, then the announcement.
-void CMainFrame::OnLButtonUp()
+int CMainFrame::FocusedCell() const { return client ? client->FocusedCell() : 0; }
+int CMainFrame::FocusedPosition() const { return client ? client->FocusedPosition() : 0; }
+bool CMainFrame::FocusRingShown() const { return client && client->FocusRingShown(); }
+BoardAnnouncer& CMainFrame::Announcer() { return client->Announcer(); }
+
+void CMainFrame::Announce(const QString& announcement)
 {
-    const TurnResult result = board.LeftRelease();
-    KeepFocusOnCards();
-    Announce(TurnAnnouncement(result));
-    switch (result.outcome) {
+    if (client)
+        client->Announce(announcement);
+}
+
+// A release ended the game.
+void CMainFrame::GameOver(Outcome outcome)
+{
+    switch (outcome) {
     case Outcome::Lost: GameLost(); break;
     case Outcome::Won: GameWon(); break;
     case Outcome::None: break;
     }
 }
-
-void CMainFrame::OnRButtonDown(QPoint) { Announce(TurnAnnouncement(board.RightPress())); }
-
-void CMainFrame::OnRButtonUp()
-{
-    const TurnResult result = board.RightRelease();
-    Announce(TurnAnnouncement(result));
-    if (result.outcome == Outcome::Lost)
-        GameLost();
-}
-
-void CMainFrame::Announce(const QString& announcement) { announcer.Announce(announcement); }
 
 void CMainFrame::OnTimer() { board.ClockTick(isActiveWindow() && !isMinimized()); }
 
@@ -56,8 +54,7 @@ void CMainFrame::GameLost()
 
 void CMainFrame::GameWon()
 {
-    BoardState& s = board.state;
-    s.gameWon = 1;
+    const BoardState& s = board.state;
     OnUpdateScore();
     panes[ID_INDICATOR_SCORE]->repaint();
 

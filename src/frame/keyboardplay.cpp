@@ -1,13 +1,10 @@
-// The keyboard cursor's moves and focus ring, held keys, and the frame's key handlers.
+// The keyboard cursor's moves and focus ring, and held keys.
 #include "keyboardplay.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <cstdlib>
 
 #include "board.h"
-#include "clientarea.h"
-#include "cmainframe.h"
 
 namespace {
 constexpr int kRingGap = 3;  // from the card's edge to the ring's outer edge
@@ -16,16 +13,13 @@ const QColor kRingOuter(255, 255, 255);
 const QColor kRingInner(0, 0, 0);
 }  // namespace
 
-int KeyboardCursor::Cell() const
-{
-    return Board::CellNumber(position / board.state.columns, position % board.state.columns);
-}
+int KeyboardCursor::Cell() const { return board.CellOf(position); }
 
 bool KeyboardCursor::Usable(int p) const
 {
     if (p < 0 || p >= board.CardsInPlay())
         return false;
-    return !board.matched[Board::CellNumber(p / board.state.columns, p % board.state.columns)];
+    return !board.matched[board.CellOf(p)];
 }
 
 bool KeyboardCursor::MoveTo(int p)
@@ -164,109 +158,4 @@ void KeyHold::Cancel()
     grace.stop();
     held = false;
     QMetaObject::invokeMethod(context, end, Qt::QueuedConnection);
-}
-
-// --- the frame's keys -------------------------------------------------------
-
-QPoint CMainFrame::FocusedCellCentre() const
-{
-    const CellRect& r = board.cellRect[cursor.Cell()];
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-bool CMainFrame::FocusRingShown() const
-{
-    return client && client->hasFocus() && cursor.Shown() && !board.matched[cursor.Cell()];
-}
-
-void CMainFrame::UpdateFocusRing(const QRect& oldRing)
-{
-    client->update(oldRing);
-    client->update(cursor.RingBounds());
-}
-
-// After the cursor moved from `oldRing` at `before`: repaint both rings and,
-// if it left its cell, tell assistive technology where it went.
-void CMainFrame::FollowCursor(const QRect& oldRing, int before)
-{
-    if (client)
-        UpdateFocusRing(oldRing);
-    if (cursor.Position() != before)
-        announcer.FocusCell(*this);
-}
-
-// Qt tells assistive technology of the client area's own focus after this
-// handler: the cell's focus follows on the next turn of the event loop.
-void CMainFrame::OnBoardFocusChanged()
-{
-    UpdateFocusRing(cursor.RingBounds());
-    if (client && client->hasFocus())
-        QMetaObject::invokeMethod(this, [this] { announcer.FocusCell(*this); }, Qt::QueuedConnection);
-}
-
-void CMainFrame::MoveFocusTo(int position)
-{
-    const QRect oldRing = cursor.RingBounds();
-    const int before = cursor.Position();
-    if (cursor.MoveTo(position))
-        FollowCursor(oldRing, before);
-}
-
-// Arrows, Home and End move the focus ring; Space and Enter are the left
-// button on the focused card, held as long as the key is; C is the right button.
-void CMainFrame::OnKeyDown(QKeyEvent* event)
-{
-    const int key = event->key();
-    const bool leftButtonKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!leftButtonKey)
-        leftButtonHold.Settle();
-    if (key != Qt::Key_C)
-        peekHold.Settle();
-    const QRect oldRing = cursor.RingBounds();
-    const int before = cursor.Position();
-    if (cursor.Move(key)) {
-        cursor.Use();
-    } else if (leftButtonKey) {
-        cursor.Use();
-        leftButtonHold.Press(event->isAutoRepeat());
-    } else if (key == Qt::Key_C) {
-        cursor.Use();
-        peekHold.Press(event->isAutoRepeat());
-    } else {
-        event->ignore();
-        return;
-    }
-    FollowCursor(oldRing, before);
-}
-
-void CMainFrame::OnKeyUp(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-        leftButtonHold.Release(event->isAutoRepeat());
-    else if (key == Qt::Key_C)
-        peekHold.Release(event->isAutoRepeat());
-    else
-        event->ignore();
-}
-
-void CMainFrame::ReleaseHeldKeys()
-{
-    leftButtonHold.Cancel();
-    peekHold.Cancel();
-}
-
-void CMainFrame::KeepFocusOnCards()
-{
-    const QRect oldRing = cursor.RingBounds();
-    const int before = cursor.Position();
-    cursor.SkipMatched();
-    FollowCursor(oldRing, before);
-}
-
-void CMainFrame::OnCellAction(int position)
-{
-    MoveFocusTo(position);
-    OnLButtonDown(FocusedCellCentre());
-    OnLButtonUp();
 }

@@ -3,7 +3,7 @@
 
 int Board::CurrentGameType() const
 {
-    const int32_t type = gameSettings.gameType;
+    const int32_t type = settings.gameType;
     return type >= MatchColorAndValue && type <= MatchSuit ? type : MatchColorAndValue;
 }
 
@@ -20,7 +20,25 @@ int Board::DealCount(int count) const
     return result;
 }
 
-int Board::CardsInPlay() const { return DealCount(gameSettings.cardCount); }
+int Board::CardsInPlay() const { return DealCount(settings.cardCount); }
+
+int Board::PositionOf(int cell) const
+{
+    const int row = cell / kMaxColumns;
+    const int column = cell % kMaxColumns;
+    return row < state.rows && column < state.columns ? row * state.columns + column : -1;
+}
+
+int Board::CellAtPoint(int x, int y) const
+{
+    const int count = CardsInPlay();
+    for (int position = 0; position < count; ++position) {
+        const int cell = CellOf(position);
+        if (cellRect[cell].Contains(x, y))
+            return cell;
+    }
+    return -1;
+}
 
 bool Board::InPlay(int row, int column) const
 {
@@ -67,7 +85,7 @@ void Board::ClearForNewGame()
     BoardState& s = state;
     const int count = CardsInPlay();
     for (int position = 0; position < count; ++position) {
-        const int cell = CellAt(position);
+        const int cell = CellOf(position);
         cellImage[cell] = 0;
         faceUp[cell] = 0;
         matched[cell] = 0;

@@ -8,6 +8,8 @@
 
 #include "gamesettings.h"
 
+class CrtRandom;
+
 using CardId = int32_t;  // 1 to 52, rank-major, suits clubs, spades, diamonds, hearts
 
 inline constexpr int kMaxRows = 5;
@@ -83,7 +85,12 @@ struct TurnResult {
 
 class Board {
 public:
-    explicit Board(BoardView& view) : view(view) {}
+    // The rules read `settings` and draw from `random` (the deal, the reshuffle),
+    // both owned by the caller for the board's whole life.
+    Board(BoardView& view, const GameSettings& settings, CrtRandom& random)
+        : view(view), settings(settings), random(random)
+    {
+    }
 
     BoardState state;
     CardId cellImage[kCellCount] = {};  // 0: no face image (not dealt)
@@ -93,7 +100,13 @@ public:
     int32_t matchKey[3][kCellCount] = {};
 
     static int CellNumber(int row, int column) { return row * kMaxColumns + column; }
-    int CurrentGameType() const;  // gameSettings.gameType, kept inside 0..2
+    // The cell at deal position `position` (row-major over the grid in use),
+    // and back; -1 for a cell off the grid in use.
+    int CellOf(int position) const { return CellNumber(position / state.columns, position % state.columns); }
+    int PositionOf(int cell) const;
+    // The cell in play whose card area holds the point, or -1.
+    int CellAtPoint(int x, int y) const;
+    int CurrentGameType() const;  // the settings' gameType, kept inside 0..2
 
     // Geometry from the screen width and the reset of the game flags.
     void Layout(int screenWidth);
@@ -109,15 +122,28 @@ public:
     // change nothing, except that a release still completes a card turn or a
     // peek made before the pause. Lost and Won leave the score at 0 or more;
     // Won also sets gameWon.
-    TurnResult LeftPress(int x, int y);
+    // A left press on a cell (the keys and assistive technology press cells);
+    // -1 or a cell out of play is a press beside the cards.
+    TurnResult PressCell(int cell);
+    // A left press at a point: the hit test in front of PressCell.
+    TurnResult LeftPress(int x, int y) { return PressCell(CellAtPoint(x, y)); }
     TurnResult LeftRelease();
     TurnResult RightPress();
     TurnResult RightRelease();
     // One tick of window timer 1000; windowActive: active and not minimised.
     void ClockTick(bool windowActive);
 
+    // Pause holds the clock and the presses; Resume lets them go on. Each
+    // returns whether it changed the game (false: already paused, or running).
+    bool Pause();
+    bool Resume();
     // The first paint deals when cell (0, 0) has no face image yet.
     bool NeedsFirstDeal() const { return cellImage[0] == 0; }
+    // Deals the first game, its first pick next, when none has been dealt;
+    // true when it dealt.
+    bool DealFirstGame();
+    // A score below 0 is set back to 0, as the score pane's update does.
+    void ClampScore();
     bool InPlay(int row, int column) const;
     // The number of cells in play: cardCount, or the nearest offered count
     // below it (at least 8) that fits the grid when cardCount is not one.
@@ -125,7 +151,6 @@ public:
 
 private:
     int DealCount(int count) const;
-    int CellAt(int position) const { return CellNumber(position / state.columns, position % state.columns); }
     int32_t& KeyOf(int cell) { return matchKey[CurrentGameType()][cell]; }
     int32_t KeyOf(int cell) const { return matchKey[CurrentGameType()][cell]; }
     TurnResult Result() const;  // the score and remaining count of now
@@ -133,6 +158,8 @@ private:
     void Judge(TurnResult& result, bool canWin);
 
     BoardView& view;
+    const GameSettings& settings;
+    CrtRandom& random;
     // The last left press turned a card and its release has not been handled.
     bool releasePending = false;
 };

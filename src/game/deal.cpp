@@ -13,7 +13,6 @@ void Board::DealCards(int count)
         s.dealtCards[i] = 0;
         s.keyTable[i] = 0;
     }
-    CrtRandom& random = GameRandom();
     random.Seed(static_cast<uint32_t>(CurrentTimeSeconds()));
 
     int32_t nextKey = 0;
@@ -67,8 +66,17 @@ void Board::DealCards(int count)
         }
     }
 
-    if (gameSettings.timerEnabled)
+    if (settings.timerEnabled)
         view.StartClock();
+}
+
+bool Board::DealFirstGame()
+{
+    if (!NeedsFirstDeal())
+        return false;
+    state.firstPickNext = 1;
+    DealCards(settings.cardCount);
+    return true;
 }
 
 void Board::AssignCard(int dstRow, int dstCol, int srcRow, int srcCol, bool mark)

@@ -9,7 +9,6 @@ void Board::ReshuffleUnmatched()
     BoardState& s = state;
     for (int32_t& mark : s.reshuffleMark)
         mark = 0;
-    CrtRandom& random = GameRandom();
 
     for (int aRow = 0; aRow < s.rows; ++aRow) {
         for (int aCol = 0; aCol < s.columns; ++aCol) {

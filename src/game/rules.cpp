@@ -27,49 +27,37 @@ void Board::Judge(TurnResult& result, bool canWin)
     result.remaining = s.remaining;
 }
 
-TurnResult Board::LeftPress(int x, int y)
+TurnResult Board::PressCell(int cell)
 {
     BoardState& s = state;
     if (s.gamePaused)
         return Result();
     releasePending = false;
-    const int count = CardsInPlay();
-    for (int row = 0; row < s.rows; ++row) {
-        for (int column = 0; column < s.columns; ++column) {
-            if (row * s.columns + column >= count) {
-                s.missedClick = 1;
-                return Result();
-            }
-            const int cell = CellNumber(row, column);
-            if (!cellRect[cell].Contains(x, y)) {
-                s.missedClick = 1;
-                continue;
-            }
-            if (matched[cell] || faceUp[cell]) {
-                s.missedClick = 1;
-                return Result();
-            }
-            faceUp[cell] = 1;
-            view.DrawCell(row, column);
-            s.gameStarted = 1;
-            s.missedClick = 0;
-            releasePending = true;
-            if (s.firstPickNext == 1) {
-                s.firstPickRow = row;
-                s.firstPickCol = column;
-                s.firstPickNext = 0;
-            } else {
-                s.secondPickRow = row;
-                s.secondPickCol = column;
-                s.firstPickNext = 1;
-            }
-            TurnResult result = Result();
-            result.turnedCell = cell;
-            result.turnedCard = cellImage[cell];
-            return result;
-        }
+    const int position = cell >= 0 && cell < kCellCount ? PositionOf(cell) : -1;
+    if (position < 0 || position >= CardsInPlay() || matched[cell] || faceUp[cell]) {
+        s.missedClick = 1;
+        return Result();
     }
-    return Result();
+    const int row = cell / kMaxColumns;
+    const int column = cell % kMaxColumns;
+    faceUp[cell] = 1;
+    view.DrawCell(row, column);
+    s.gameStarted = 1;
+    s.missedClick = 0;
+    releasePending = true;
+    if (s.firstPickNext == 1) {
+        s.firstPickRow = row;
+        s.firstPickCol = column;
+        s.firstPickNext = 0;
+    } else {
+        s.secondPickRow = row;
+        s.secondPickCol = column;
+        s.firstPickNext = 1;
+    }
+    TurnResult result = Result();
+    result.turnedCell = cell;
+    result.turnedCard = cellImage[cell];
+    return result;
 }
 
 // A release counts only after a press that turned a card. That press may have
@@ -108,12 +96,12 @@ TurnResult Board::LeftRelease()
                 s.remaining -= 2;
             }
         }
-        const int odds = gameSettings.shuffleOdds;
-        if (s.remaining != 0 && s.remaining % 4 == 0 && gameSettings.randomShuffle &&
+        const int odds = settings.shuffleOdds;
+        if (s.remaining != 0 && s.remaining % 4 == 0 && settings.randomShuffle &&
             CurrentGameType() == MatchColorAndValue && odds > 0) {
-            const int r = GameRandom().Rand();
+            const int r = random.Rand();
             if (r % odds == 2 * odds / 5) {
-                if (gameSettings.warnOnShuffle)
+                if (settings.warnOnShuffle)
                     view.Beep(BeepKind::Warning);
                 ReshuffleUnmatched();
                 result.reshuffled = true;
@@ -128,13 +116,13 @@ TurnResult Board::RightPress()
 {
     BoardState& s = state;
     TurnResult result = Result();
-    if (s.gamePaused || s.firstPickNext != 0 || !gameSettings.cheatEnabled)
+    if (s.gamePaused || s.firstPickNext != 0 || !settings.cheatEnabled)
         return result;
 
     const int count = CardsInPlay();
     int reference = -1;
     for (int p = 0; p < count && reference < 0; ++p) {
-        const int cell = CellAt(p);
+        const int cell = CellOf(p);
         if (faceUp[cell] && !matched[cell]) {
             reference = cell;
             s.peekRow = p / s.columns;
@@ -144,14 +132,14 @@ TurnResult Board::RightPress()
     if (reference < 0)
         return result;
     for (int p = 0; p < count; ++p) {
-        const int cell = CellAt(p);
+        const int cell = CellOf(p);
         if (KeyOf(cell) == KeyOf(reference) && !matched[cell] && !faceUp[cell]) {
             const int row = p / s.columns;
             const int column = p % s.columns;
             faceUp[cell] = 1;
             view.DrawCell(row, column);
-            if (gameSettings.soundEnabled[SoundCheat])
-                view.PlaySoundFile(gameSettings.soundFile[SoundCheat]);
+            if (settings.soundEnabled[SoundCheat])
+                view.PlaySoundFile(settings.soundFile[SoundCheat]);
             s.peekRow = row;
             s.peekCol = column;
             s.peekShown = 1;
@@ -188,9 +176,31 @@ TurnResult Board::RightRelease()
 void Board::ClockTick(bool windowActive)
 {
     BoardState& s = state;
-    if (!windowActive || !gameSettings.timerEnabled || !s.gameStarted || s.gamePaused)
+    if (!windowActive || !settings.timerEnabled || !s.gameStarted || s.gamePaused)
         return;
-    if (gameSettings.timerBeep)
+    if (settings.timerBeep)
         view.Beep(BeepKind::Simple);
     s.score -= 1;
+}
+
+bool Board::Pause()
+{
+    if (state.gamePaused)
+        return false;
+    state.gamePaused = 1;
+    return true;
+}
+
+bool Board::Resume()
+{
+    if (!state.gamePaused)
+        return false;
+    state.gamePaused = 0;
+    return true;
+}
+
+void Board::ClampScore()
+{
+    if (state.score < 0)
+        state.score = 0;
 }

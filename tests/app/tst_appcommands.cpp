@@ -300,7 +300,7 @@ void TestAppCommands::heldCardLosingAsksOverTheSheet()
     int a = 0, b = 1;
     while (board.matchKey[board.CurrentGameType()][a] == board.matchKey[board.CurrentGameType()][b])
         ++b;
-    Frame().State().score = 1;
+    Frame().GameBoard().state.score = 1;
     QTest::mouseClick(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), a));
     QTest::mousePress(Frame().Client(), Qt::LeftButton, {}, CellCenter(Frame(), b));
     QStringList seen;

@@ -255,7 +255,7 @@ void TestWindowManager::statusPanesReadable()
     QFETCH(int, gameType);
     CMainFrame& frame = Frame();
     gameSettings.gameType = gameType;
-    frame.State().score = score;
+    frame.GameBoard().state.score = score;
     if (paused != bool(frame.State().gamePaused))
         QTest::keyClick(&frame, Qt::Key_F3);
     QCOMPARE(bool(frame.State().gamePaused), paused);

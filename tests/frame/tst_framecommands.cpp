@@ -110,7 +110,7 @@ void TestFrameCommands::keys()
 
     for (int i = 0; i < keys.size(); ++i) {
         if (i == keys.size() - 1)
-            frame->State().score = kMarker;
+            frame->GameBoard().state.score = kMarker;
         Press(keys[i]);
     }
     frame->Router().RunIdleUpdate();
@@ -166,7 +166,7 @@ void TestFrameCommands::statusPanes()
 
 void TestFrameCommands::negativeScoreShownAsZero()
 {
-    frame->State().score = -3;
+    frame->GameBoard().state.score = -3;
     frame->Router().RunIdleUpdate();
     QCOMPARE(frame->PaneText(ID_INDICATOR_SCORE), QString("Score : 0"));
     QCOMPARE(frame->State().score, 0);
@@ -177,7 +177,7 @@ void TestFrameCommands::hiddenStatusBarSkipsPaneUpdates()
     frame->Router().Dispatch(ID_VIEW_STATUS_BAR);
     QVERIFY(frame->StatusBar()->isHidden());
     QVERIFY(!frame->MenuAction(ID_VIEW_STATUS_BAR)->isChecked());
-    frame->State().score = -3;
+    frame->GameBoard().state.score = -3;
     frame->Router().RunIdleUpdate();
     QCOMPARE(frame->State().score, -3);
 }

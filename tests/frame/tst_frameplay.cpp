@@ -77,7 +77,7 @@ void TestFramePlay::firstPaintDealsAndShowsBacks()
     QCOMPARE(ClientImage(*frame).pixel(4, 300) & 0xFFFFFF, qRgb(128, 128, 128) & 0xFFFFFF);
     // A later paint does not deal again.
     const int32_t firstCard = frame->State().dealtCards[0];
-    frame->State().score = 5;
+    frame->GameBoard().state.score = 5;
     frame->Client()->repaint();
     QCOMPARE(frame->State().score, 5);
     QCOMPARE(frame->State().dealtCards[0], firstCard);
@@ -152,7 +152,7 @@ void TestFramePlay::pressBetweenCardsTurnsNothing()
 {
     frame = MakeFrame([](GameSettings& s) { s.cardCount = 8; });
     QVERIFY(frame);
-    frame->State().score = 0;  // even the lost check is skipped after a missed press
+    frame->GameBoard().state.score = 0;  // even the lost check is skipped after a missed press
     const CellRect& r = frame->GameBoard().cellRect[0];
     QTest::mouseClick(frame->Client(), Qt::LeftButton, {}, QPoint(r.right + 3, r.top + 10));  // the gap
     QTest::mouseClick(frame->Client(), Qt::LeftButton, {}, CellCenter(*frame, 12));        // not in play
@@ -196,7 +196,7 @@ void TestFramePlay::cheatPeekAtFivePointsLoses()
 {
     frame = MakeFrame();
     QVERIFY(frame);
-    frame->State().score = 5;
+    frame->GameBoard().state.score = 5;
     ClickCell(*frame, 0);
     QString question;
     AnswerQuestion(QMessageBox::Yes, &question);
@@ -257,7 +257,7 @@ void TestFramePlay::lossQuitsWithCodeOne()
 {
     frame = MakeFrame([](GameSettings& s) { s.cardCount = 8; });
     QVERIFY(frame);
-    frame->State().score = 1;
+    frame->GameBoard().state.score = 1;
     int code = -1;
     QTimer::singleShot(0, frame.get(), [this] {
         AnswerQuestion(QMessageBox::No);

@@ -334,7 +334,7 @@ void TestFrameWindow::toolbarClicks()
     for (int i = 0; i < positions.size(); ++i) {
         QApplication::processEvents();  // the toolbar lays out its shown buttons
         if (i == positions.size() - 1)
-            frame->State().score = kMarker;
+            frame->GameBoard().state.score = kMarker;
         QWidget* button = frame->ToolBar()->widgetForAction(frame->ToolbarButton(positions[i]));
         QVERIFY2(button && button->isVisible(), qPrintable(QString::number(positions[i])));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -683,7 +683,7 @@ void TestFrameWindow::commandInHelpModeGivesHelp()
     frame = MakeFrame();
     QVERIFY(frame);
     QTest::keyClick(frame.get(), Qt::Key_F1, Qt::ShiftModifier);
-    frame->State().score = kMarker;
+    frame->GameBoard().state.score = kMarker;
     if (how == "key")
         QTest::keyClick(frame.get(), Qt::Key_F2);
     else if (how == "button")

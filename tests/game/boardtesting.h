@@ -65,7 +65,7 @@ private:
 // A board with its own recording view.
 struct TestBoard {
     RecordingView view;
-    Board board{view};
+    Board board{view, gameSettings, GameRandom()};
     TestBoard() { view.board = &board; }
     TestBoard(const TestBoard&) = delete;
 };

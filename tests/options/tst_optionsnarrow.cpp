@@ -31,7 +31,7 @@ void TestOptionsNarrow::largeCountsAreOffNarrowScreens()
     QVERIFY(frame);
     QVERIFY(screenWidth < kWideScreen);
     gameSettings.cardCount = stored;  // as a stored value may say
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     bool fortyEnabled = true, fiftyEnabled = true, applyEnabled = true;
     int32_t countAtOpen = 0;
     QStringList checked;  // the texts of the checked card counts

@@ -104,7 +104,7 @@ void TestOptionsSheet::sheetAndTabs()
 
 void TestOptionsSheet::okWithoutChangesKeepsTheGame()
 {
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     const RuleFields before = RuleFields::Now();
     const bool timerMark = frame->MenuAction(ID_OPTIONS_TIMER)->isChecked();
     const int clockButton = frame->ToolbarButtonId(kClockButton);
@@ -119,7 +119,7 @@ void TestOptionsSheet::okWithoutChangesKeepsTheGame()
 void TestOptionsSheet::fewerCardsStartsANewGame()
 {
     QCOMPARE(gameSettings.cardCount, 50);
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), IDC_CARDS_24));
         QCOMPARE(gameSettings.cardCount, 24);  // written at once, before OK
@@ -144,7 +144,7 @@ void TestOptionsSheet::changedBackBeforeOkKeepsTheGame()
 {
     QFETCH(int, away);
     QFETCH(int, back);
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), away));
         Click(PageButton(RulePage(sheet), back));
@@ -157,7 +157,7 @@ void TestOptionsSheet::changedBackBeforeOkKeepsTheGame()
 
 void TestOptionsSheet::cancelRestoresEveryRule()
 {
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     const RuleFields before = RuleFields::Now();
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
         CRuleDlg& page = RulePage(sheet);
@@ -184,7 +184,7 @@ void TestOptionsSheet::cancelRestoresEveryRule()
 
 void TestOptionsSheet::cancelAfterApplyRestoresToo()
 {
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     const RuleFields before = RuleFields::Now();
     bool applyWasEnabled = false;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
@@ -206,7 +206,7 @@ void TestOptionsSheet::cancelAfterApplyRestoresToo()
 void TestOptionsSheet::timedGameShowsAtOnce()
 {
     QCOMPARE(gameSettings.timerEnabled, 0);
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     QVERIFY(!frame->ClockRunning());
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), IDC_TIMED_GAME));
@@ -226,7 +226,7 @@ void TestOptionsSheet::cheatClearedShowsAtOnce()
 {
     QCOMPARE(gameSettings.cheatEnabled, 1);
     QVERIFY(frame->MenuAction(ID_OPTIONS_CHEAT)->isChecked());
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     QVERIFY(RunOptions(*frame, [](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), IDC_CHEAT_ENABLE));
         ClickOk(sheet);
@@ -252,7 +252,7 @@ void TestOptionsSheet::openedWhilePaused()
     QFETCH(bool, newGame);
     QTest::keyClick(frame.get(), Qt::Key_F3);  // Pause
     QCOMPARE(frame->State().gamePaused, 1);
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     QVERIFY(RunOptions(*frame, [click](COptionsSheet& sheet) {
         if (click)
             Click(PageButton(RulePage(sheet), click));
@@ -363,7 +363,7 @@ void TestOptionsSheet::eachControlWritesItsField()
     QFETCH(int, expected);
     QFETCH(bool, newGame);
     gameSettings.randomShuffle = id == IDC_SHUFFLE_WARN ? 1 : 0;  // so that Warn is enabled
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     int32_t value = -1;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), id));
@@ -402,7 +402,7 @@ void TestOptionsSheet::whatMarksModified()
     QFETCH(int, id);
     QFETCH(bool, modified);
     gameSettings.invisibleBack = invisibleBack;
-    frame->State().score = kNoNewGameMarker;
+    frame->GameBoard().state.score = kNoNewGameMarker;
     bool applyEnabled = !modified;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         Click(PageButton(RulePage(sheet), id));
