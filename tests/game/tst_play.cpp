@@ -649,6 +649,119 @@ private slots:
         QCOMPARE(b.LeftRelease().outcome, Outcome::None);
         QVERIFY(Snapshot(b) == fresh);
     }
+
+    // A press on a cell does exactly what a press at a point inside it does,
+    // and a press beside the cards what cell -1 does.
+    void pressOnACellIsAPressInsideIt_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("position");  // -1: beside the cards
+        QTest::newRow("a face-down card") << "" << 5;
+        QTest::newRow("the second card of a pair") << "first" << 6;
+        QTest::newRow("the open first card") << "first" << 3;
+        QTest::newRow("a matched card") << "matched" << -2;
+        QTest::newRow("a cell beyond the cards in play") << "" << 8;
+        QTest::newRow("beside the cards") << "" << -1;
+        QTest::newRow("a card while paused") << "paused" << 5;
+    }
+    void pressOnACellIsAPressInsideIt()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, position);
+        gameSettings.cardCount = 8;
+        TestBoard byCell, byPoint;
+        for (Board* b : {&byCell.board, &byPoint.board}) {
+            NewGame(*b);
+            if (setup == "first")
+                Click(*b, 3);
+            if (setup == "paused")
+                b->Pause();
+        }
+        if (setup == "matched") {
+            const auto [p, q] = MatchingPair(byCell.board);
+            for (Board* b : {&byCell.board, &byPoint.board}) {
+                Click(*b, p);
+                Click(*b, q);
+            }
+            position = q;
+        }
+        byCell.view.calls.clear();
+        byPoint.view.calls.clear();
+        const int cell = position < 0 ? -1 : Cell(byCell.board, position);
+        // A corner inside the card, or the gap between the first two columns.
+        const CellRect& r = byPoint.board.cellRect[position < 0 ? 0 : cell];
+        const QPoint point = position < 0 ? QPoint(r.right + 3, r.top + 20) : QPoint(r.left, r.bottom - 1);
+        QCOMPARE(byPoint.board.CellAtPoint(point.x(), point.y()), position >= 0 && position < 8 ? cell : -1);
+        const TurnResult a = byCell.board.PressCell(cell);
+        const TurnResult b = byPoint.board.LeftPress(point.x(), point.y());
+        QCOMPARE(a.turnedCell, b.turnedCell);
+        QCOMPARE(a.turnedCard, b.turnedCard);
+        QCOMPARE(a.score, b.score);
+        QCOMPARE(byCell.board.state.missedClick, byPoint.board.state.missedClick);
+        QVERIFY(Snapshot(byCell.board) == Snapshot(byPoint.board));
+        QCOMPARE(byCell.view.calls.size(), byPoint.view.calls.size());
+        QCOMPARE(byCell.board.LeftRelease().pair, byPoint.board.LeftRelease().pair);
+        QVERIFY(Snapshot(byCell.board) == Snapshot(byPoint.board));
+    }
+
+    // Pause and resume say whether they changed the game; the first deal
+    // happens once; the score clamp only lifts a negative score.
+    void boardOperations()
+    {
+        TestBoard t;
+        Board& b = t.board;
+        b.Layout(1024);
+        QVERIFY(b.NeedsFirstDeal());
+        b.state.firstPickNext = 0;
+        QVERIFY(b.DealFirstGame());
+        QCOMPARE(b.state.firstPickNext, 1);
+        QCOMPARE(b.state.score, 60);
+        QCOMPARE(t.view.Count(ViewCall::Clock), 0);
+        const Snapshot dealt(b);
+        QVERIFY(!b.DealFirstGame());
+        QVERIFY(Snapshot(b) == dealt);
+
+        QVERIFY(!b.Resume());
+        QVERIFY(b.Pause());
+        QCOMPARE(b.state.gamePaused, 1);
+        QVERIFY(!b.Pause());
+        QVERIFY(b.Resume());
+        QCOMPARE(b.state.gamePaused, 0);
+
+        b.state.score = -3;
+        b.ClampScore();
+        QCOMPARE(b.state.score, 0);
+        b.state.score = 7;
+        b.ClampScore();
+        QCOMPARE(b.state.score, 7);
+    }
+
+    // The rules read the settings record and the generator they were given,
+    // never the program's own.
+    void rulesReadTheirOwnInputs()
+    {
+        gameSettings.cardCount = 50;
+        gameSettings.cheatEnabled = 1;
+        GameSettings own;
+        own.cardCount = 16;
+        own.cheatEnabled = 0;
+        CrtRandom random;
+        const CrtRandom program = GameRandom();
+        RecordingView view;
+        Board b(view, own, random);
+        view.board = &b;
+        b.Layout(1024);
+        b.ClearForNewGame();
+        b.DealCards(own.cardCount);
+        QCOMPARE(b.CardsInPlay(), 16);
+        QCOMPARE(b.state.score, 20);
+        CrtRandom untouched = program, now = GameRandom();
+        QCOMPARE(now.Rand(), untouched.Rand());
+        Click(b, 0);
+        QCOMPARE(b.RightPress().peek, TurnResult::Peek::None);
+        own.cheatEnabled = 1;
+        QCOMPARE(b.RightPress().peek, TurnResult::Peek::Shown);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPlay)
