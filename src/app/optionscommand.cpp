@@ -18,7 +18,7 @@ void CGameApp::OnOptionsGame()
 
     newGameRequired = 0;
     auto backPage = std::make_unique<CBackDlg>(frame);
-    auto rulePage = std::make_unique<CRuleDlg>(frame);
+    auto rulePage = std::make_unique<CRuleDlg>(frame, gameSettings);
     auto soundPage = std::make_unique<CSoundDlg>();
 
     COptionsSheet sheet(QStringLiteral("Duvo32 - Game Options"), frame, 0);

@@ -29,8 +29,16 @@ const std::string kSoundEnableKeys[kSoundEventCount] = {"Start Enable", "Win Ena
 struct Allowed {
     int32_t min = std::numeric_limits<int32_t>::min();
     int32_t max = std::numeric_limits<int32_t>::max();
-    std::span<const int32_t> offered{};
+    std::vector<int32_t> offered{};
 };
+
+std::vector<int32_t> Values(std::span<const OfferedValue> offered)
+{
+    std::vector<int32_t> values;
+    for (const OfferedValue& o : offered)
+        values.push_back(o.value);
+    return values;
+}
 
 // An integer key: its default, what it may hold, and the field it fills.
 struct IntKey {
@@ -54,23 +62,30 @@ struct SettingRow {
     std::variant<IntKey, StringKey> value;
 };
 
-IntKey Int(int32_t GameSettings::*field, int32_t defaultValue, Allowed allowed = {})
+// The defaults of every key: those of a record made afresh.
+const GameSettings& Defaults()
 {
-    return {defaultValue, allowed, [field](const GameSettings& s) { return s.*field; },
+    static const GameSettings defaults{};
+    return defaults;
+}
+
+IntKey Int(int32_t GameSettings::*field, Allowed allowed = {})
+{
+    return {Defaults().*field, std::move(allowed), [field](const GameSettings& s) { return s.*field; },
             [field](GameSettings& s, int32_t v) { s.*field = v; }};
 }
 
-// A text key that is empty by default.
 StringKey Text(std::string GameSettings::*field)
 {
-    return {std::string(), [field](const GameSettings& s) { return s.*field; },
+    return {Defaults().*field, [field](const GameSettings& s) { return s.*field; },
             [field](GameSettings& s, std::string v) { s.*field = std::move(v); }};
 }
 
 std::string PlayerKey(int row) { return "Player " + std::to_string(row); }
 std::string ScoreKey(int row) { return "Score " + std::to_string(row); }
 
-// Every stored key, in the order of a new file. The sound and Hall of Fame rows
+// Every stored key, in the order of a new file, with what it may hold; its
+// default is the field's in a fresh record. The sound and Hall of Fame rows
 // are made from their counts.
 const std::vector<SettingRow>& SettingsTable()
 {
@@ -78,37 +93,38 @@ const std::vector<SettingRow>& SettingsTable()
         using G = GameSettings;
         std::vector<SettingRow> rows = {
             // A count the board cannot deal becomes the nearest one it can.
-            {kDeck, "Cards", Int(&G::cardCount, 50, {.offered = kOfferedCardCounts})},
-            {kDeck, "Standard Back", Int(&G::standardBack, kFirstStandardBack, {.min = kFirstStandardBack, .max = kLastStandardBack})},
-            {kDeck, "Back From File", Int(&G::backFromFile, 0)},
-            {kDeck, "Window Color", Int(&G::windowColor, kDefaultWindowColor)},
+            {kDeck, "Cards", Int(&G::cardCount, {.offered = {std::begin(kOfferedCardCounts), std::end(kOfferedCardCounts)}})},
+            {kDeck, "Standard Back", Int(&G::standardBack, {.min = kFirstStandardBack, .max = kLastStandardBack})},
+            {kDeck, "Back From File", Int(&G::backFromFile)},
+            {kDeck, "Window Color", Int(&G::windowColor)},
             {kDeck, "Back File", Text(&G::backFile)},
-            {kStandardOptions, "Game type", Int(&G::gameType, MatchColorAndValue, {.min = MatchColorAndValue, .max = MatchSuit})},
-            {kStandardOptions, "Cheat Enable", Int(&G::cheatEnabled, 1)},
-            {kStandardOptions, "Timer", Int(&G::timerEnabled, 0)},
-            {kStandardOptions, "Timer Beep", Int(&G::timerBeep, 0)},
-            {kExtendedOptions, "Invisible Back", Int(&G::invisibleBack, 0)},
-            {kExtendedOptions, "Mix Matched", Int(&G::mixMatched, 0)},
-            {kExtendedOptions, "Random Shuffle", Int(&G::randomShuffle, 0)},
-            {kExtendedOptions, "Warn On Shuffle", Int(&G::warnOnShuffle, 0)},
+            {kStandardOptions, "Game type", Int(&G::gameType, {.min = MatchColorAndValue, .max = MatchSuit})},
+            {kStandardOptions, "Cheat Enable", Int(&G::cheatEnabled)},
+            {kStandardOptions, "Timer", Int(&G::timerEnabled)},
+            {kStandardOptions, "Timer Beep", Int(&G::timerBeep)},
+            {kExtendedOptions, "Invisible Back", Int(&G::invisibleBack)},
+            {kExtendedOptions, "Mix Matched", Int(&G::mixMatched)},
+            {kExtendedOptions, "Random Shuffle", Int(&G::randomShuffle)},
+            {kExtendedOptions, "Warn On Shuffle", Int(&G::warnOnShuffle)},
             // The odds are a divisor: 0 or below has no nearest meaning and takes the default.
-            {kExtendedOptions, "Odds", Int(&G::shuffleOdds, 10, {.min = 1, .offered = kOfferedShuffleOdds})},
+            {kExtendedOptions, "Odds", Int(&G::shuffleOdds, {.min = 1, .offered = Values(kOfferedShuffleOdds)})},
         };
+        const G& defaults = Defaults();
         for (int e = 0; e < kSoundEventCount; ++e) {
             rows.push_back({kSounds, kSoundFileKeys[e],
-                            StringKey{std::string(), [e](const G& s) { return s.soundFile[e]; },
+                            StringKey{defaults.soundFile[e], [e](const G& s) { return s.soundFile[e]; },
                                       [e](G& s, std::string v) { s.soundFile[e] = std::move(v); }}});
             rows.push_back({kSounds, kSoundEnableKeys[e],
-                            IntKey{0, {}, [e](const G& s) { return s.soundEnabled[e]; },
+                            IntKey{defaults.soundEnabled[e], {}, [e](const G& s) { return s.soundEnabled[e]; },
                                    [e](G& s, int32_t v) { s.soundEnabled[e] = v; }}});
         }
         for (int row = 1; row <= kHallOfFameRows; ++row) {
             const int k = row - 1;
             rows.push_back({kHallOfFame, PlayerKey(row),
-                            StringKey{kAnonymous, [k](const G& s) { return s.hallOfFame[k].name; },
+                            StringKey{defaults.hallOfFame[k].name, [k](const G& s) { return s.hallOfFame[k].name; },
                                       [k](G& s, std::string v) { s.hallOfFame[k].name = std::move(v); }}});
             rows.push_back({kHallOfFame, ScoreKey(row),
-                            IntKey{0, {}, [k](const G& s) { return s.hallOfFame[k].score; },
+                            IntKey{defaults.hallOfFame[k].score, {}, [k](const G& s) { return s.hallOfFame[k].score; },
                                    [k](G& s, int32_t v) { s.hallOfFame[k].score = v; }}});
         }
         return rows;

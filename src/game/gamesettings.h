@@ -33,6 +33,7 @@ inline constexpr int32_t kDefaultWindowColor = 0x02808080;
 inline constexpr int32_t kFirstStandardBack = 53;
 inline constexpr int32_t kLastStandardBack = 64;
 
+// The member initialisers are the defaults of the stored keys.
 struct GameSettings {
     // [Deck]
     int32_t cardCount = 50;
@@ -74,9 +75,17 @@ extern std::string highScoreName;
 // 1 while the Hall of Fame is open from the name dialog's "High Scores" button.
 extern int32_t hallOfFameFromNameDialog;
 
-// The card counts and reshuffle odds the options offer.
+// A value the options offer, with the words the Game Rules page shows for it.
+struct OfferedValue {
+    int32_t value;
+    const char* label;
+};
+
+// The card counts and reshuffle odds the options offer: the page shows them,
+// and a stored value between them is read as the nearest one.
 inline constexpr int32_t kOfferedCardCounts[] = {8, 16, 24, 32, 40, 50};
-inline constexpr int32_t kOfferedShuffleOdds[] = {5, 10, 25, 50};
+inline constexpr OfferedValue kOfferedShuffleOdds[] = {
+    {5, "1 in 5"}, {10, "1 in 10"}, {25, "1 in 25"}, {50, "1 in 50"}};
 
 // Screens narrower than this get the 4 x 8 board, no toolbar, at most 32 cards.
 inline constexpr int kWideScreen = 800;

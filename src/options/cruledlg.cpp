@@ -13,15 +13,12 @@
 
 namespace {
 
-// Line i of the odds list stands for odds of 1 in 5 * (i * i + 1).
-const char* const kOddsLines[] = {"1 in 5", "1 in 10", "1 in 25", "1 in 50"};
-constexpr int32_t OddsOfLine(int line) { return 5 * (line * line + 1); }
-
 int32_t CheckState(bool checked) { return checked ? 1 : 0; }
 
 }  // namespace
 
-CRuleDlg::CRuleDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_RULE_PAGE)), frame(frame)
+CRuleDlg::CRuleDlg(CMainFrame* frame, GameSettings& record)
+    : CPropertyPage(DialogResource(IDD_RULE_PAGE)), frame(frame), settings(record)
 {
     const DialogTemplate& ui = Template();
     auto onClick = [this, &ui](int id, auto handler) {
@@ -34,11 +31,11 @@ CRuleDlg::CRuleDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_RULE_PA
     // Each card-count radio button carries its count as id.
     for (int32_t count : kOfferedCardCounts)
         onClick(count, [this, count] { OnCardCount(count); });
-    onClick(IDC_TIMED_GAME, [](bool checked) { gameSettings.timerEnabled = CheckState(checked); });
-    onClick(IDC_TIMER_BEEP, [](bool checked) { gameSettings.timerBeep = CheckState(checked); });
-    onClick(IDC_CHEAT_ENABLE, [](bool checked) { gameSettings.cheatEnabled = CheckState(checked); });
+    onClick(IDC_TIMED_GAME, [this](bool checked) { settings.timerEnabled = CheckState(checked); });
+    onClick(IDC_TIMER_BEEP, [this](bool checked) { settings.timerBeep = CheckState(checked); });
+    onClick(IDC_CHEAT_ENABLE, [this](bool checked) { settings.cheatEnabled = CheckState(checked); });
     onClick(IDC_SHUFFLE_ENABLE, [this](bool checked) { OnRandomShuffle(checked); });
-    onClick(IDC_SHUFFLE_WARN, [](bool checked) { gameSettings.warnOnShuffle = CheckState(checked); });
+    onClick(IDC_SHUFFLE_WARN, [this](bool checked) { settings.warnOnShuffle = CheckState(checked); });
     onClick(IDC_INVISIBLE, [this](bool checked) { OnInvisible(checked); });
     onClick(IDC_MIX_MATCHED, [this](bool checked) { OnMixMatched(checked); });
     onClick(IDC_WINDOW_COLOR, [this] { OnWindowColor(); });
@@ -49,7 +46,7 @@ CRuleDlg::CRuleDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_RULE_PA
 CRuleDlg::~CRuleDlg()
 {
     if (IsInitialised()
-        && (gameSettings.gameType != initialGameType || gameSettings.cardCount != initialCardCount))
+        && (settings.gameType != initialGameType || settings.cardCount != initialCardCount))
         newGameRequired = 1;
 }
 
@@ -59,75 +56,75 @@ bool CRuleDlg::OnInitDialog()
     if (screenWidth < kWideScreen) {
         ui.SetEnabled(IDC_CARDS_40, false);
         ui.SetEnabled(IDC_CARDS_50, false);
-        if (gameSettings.cardCount > kNarrowMaxCards)
-            gameSettings.cardCount = kNarrowMaxCards;
+        if (settings.cardCount > kNarrowMaxCards)
+            settings.cardCount = kNarrowMaxCards;
     }
 
-    if (gameSettings.gameType != MatchColorAndValue) {
+    if (settings.gameType != MatchColorAndValue) {
         EnableShuffleGroup(false);
         EnableShuffleDetails(false);
     } else {
-        EnableShuffleDetails(gameSettings.randomShuffle != 0);
+        EnableShuffleDetails(settings.randomShuffle != 0);
     }
 
     if (QListWidget* odds = ui.ListBox(IDC_ODDS)) {
         // Filling and preselecting the list is not a selection by the player.
         const QSignalBlocker quiet(odds);
-        for (const char* line : kOddsLines)
-            odds->addItem(QString::fromLatin1(line));
+        for (const OfferedValue& offered : kOfferedShuffleOdds)
+            odds->addItem(QString::fromLatin1(offered.label));
         for (int line = 0; line < odds->count(); ++line) {
-            if (OddsOfLine(line) == gameSettings.shuffleOdds) {
+            if (kOfferedShuffleOdds[line].value == settings.shuffleOdds) {
                 odds->setCurrentRow(line);
                 odds->scrollToItem(odds->item(line), QAbstractItemView::PositionAtTop);
             }
         }
     }
 
-    initialGameType = gameSettings.gameType;
-    initialCardCount = gameSettings.cardCount;
-    initialShuffleOdds = gameSettings.shuffleOdds;
-    initialCheatEnabled = gameSettings.cheatEnabled;
-    initialTimerEnabled = gameSettings.timerEnabled;
-    initialTimerBeep = gameSettings.timerBeep;
-    initialRandomShuffle = gameSettings.randomShuffle;
-    initialInvisibleBack = gameSettings.invisibleBack;
-    initialMixMatched = gameSettings.mixMatched;
-    initialWarnOnShuffle = gameSettings.warnOnShuffle;
-    initialWindowColor = gameSettings.windowColor;
+    initialGameType = settings.gameType;
+    initialCardCount = settings.cardCount;
+    initialShuffleOdds = settings.shuffleOdds;
+    initialCheatEnabled = settings.cheatEnabled;
+    initialTimerEnabled = settings.timerEnabled;
+    initialTimerBeep = settings.timerBeep;
+    initialRandomShuffle = settings.randomShuffle;
+    initialInvisibleBack = settings.invisibleBack;
+    initialMixMatched = settings.mixMatched;
+    initialWarnOnShuffle = settings.warnOnShuffle;
+    initialWindowColor = settings.windowColor;
 
-    switch (gameSettings.gameType) {
+    switch (settings.gameType) {
     case MatchColorAndValue: ui.SetChecked(IDC_MATCH_COLOR_AND_VALUE, true); break;
     case MatchFaceValue: ui.SetChecked(IDC_MATCH_VALUE, true); break;
     case MatchSuit: ui.SetChecked(IDC_MATCH_SUIT, true); break;
     default: break;
     }
     for (int32_t count : kOfferedCardCounts)
-        if (gameSettings.cardCount == count)
+        if (settings.cardCount == count)
             ui.SetChecked(count, true);
 
-    ui.SetChecked(IDC_CHEAT_ENABLE, gameSettings.cheatEnabled != 0);
-    ui.SetChecked(IDC_TIMED_GAME, gameSettings.timerEnabled != 0);
-    ui.SetChecked(IDC_TIMER_BEEP, gameSettings.timerBeep != 0);
-    ui.SetChecked(IDC_SHUFFLE_ENABLE, gameSettings.randomShuffle != 0);
-    ui.SetChecked(IDC_INVISIBLE, gameSettings.invisibleBack != 0);
-    ui.SetChecked(IDC_MIX_MATCHED, gameSettings.mixMatched != 0);
-    ui.SetChecked(IDC_SHUFFLE_WARN, gameSettings.warnOnShuffle != 0);
+    ui.SetChecked(IDC_CHEAT_ENABLE, settings.cheatEnabled != 0);
+    ui.SetChecked(IDC_TIMED_GAME, settings.timerEnabled != 0);
+    ui.SetChecked(IDC_TIMER_BEEP, settings.timerBeep != 0);
+    ui.SetChecked(IDC_SHUFFLE_ENABLE, settings.randomShuffle != 0);
+    ui.SetChecked(IDC_INVISIBLE, settings.invisibleBack != 0);
+    ui.SetChecked(IDC_MIX_MATCHED, settings.mixMatched != 0);
+    ui.SetChecked(IDC_SHUFFLE_WARN, settings.warnOnShuffle != 0);
     return true;
 }
 
 void CRuleDlg::OnCancel()
 {
-    gameSettings.gameType = initialGameType;
-    gameSettings.cardCount = initialCardCount;
-    gameSettings.shuffleOdds = initialShuffleOdds;
-    gameSettings.cheatEnabled = initialCheatEnabled;
-    gameSettings.timerEnabled = initialTimerEnabled;
-    gameSettings.timerBeep = initialTimerBeep;
-    gameSettings.randomShuffle = initialRandomShuffle;
-    gameSettings.mixMatched = initialMixMatched;
-    gameSettings.invisibleBack = initialInvisibleBack;
-    gameSettings.warnOnShuffle = initialWarnOnShuffle;
-    gameSettings.windowColor = initialWindowColor;
+    settings.gameType = initialGameType;
+    settings.cardCount = initialCardCount;
+    settings.shuffleOdds = initialShuffleOdds;
+    settings.cheatEnabled = initialCheatEnabled;
+    settings.timerEnabled = initialTimerEnabled;
+    settings.timerBeep = initialTimerBeep;
+    settings.randomShuffle = initialRandomShuffle;
+    settings.mixMatched = initialMixMatched;
+    settings.invisibleBack = initialInvisibleBack;
+    settings.warnOnShuffle = initialWarnOnShuffle;
+    settings.windowColor = initialWindowColor;
 }
 
 bool CRuleDlg::OnApply()
@@ -153,37 +150,37 @@ void CRuleDlg::EnableShuffleDetails(bool enable)
 // Only the colour-and-value rule reshuffles, so only it offers the reshuffle options.
 void CRuleDlg::OnMatchColorAndValue()
 {
-    gameSettings.gameType = MatchColorAndValue;
+    settings.gameType = MatchColorAndValue;
     EnableShuffleGroup(true);
-    EnableShuffleDetails(gameSettings.randomShuffle != 0);
+    EnableShuffleDetails(settings.randomShuffle != 0);
 }
 
 void CRuleDlg::OnMatchSuit()
 {
-    gameSettings.gameType = MatchSuit;
+    settings.gameType = MatchSuit;
     EnableShuffleGroup(false);
     EnableShuffleDetails(false);
 }
 
 void CRuleDlg::OnMatchValue()
 {
-    gameSettings.gameType = MatchFaceValue;
+    settings.gameType = MatchFaceValue;
     EnableShuffleGroup(false);
     EnableShuffleDetails(false);
 }
 
 void CRuleDlg::OnCardCount(int count)
 {
-    if (gameSettings.cardCount == count)
+    if (settings.cardCount == count)
         return;
-    gameSettings.cardCount = count;
+    settings.cardCount = count;
     SetModified(true);
 }
 
 void CRuleDlg::OnRandomShuffle(bool checked)
 {
-    gameSettings.randomShuffle = CheckState(checked);
-    EnableShuffleDetails(gameSettings.randomShuffle != 0);
+    settings.randomShuffle = CheckState(checked);
+    EnableShuffleDetails(settings.randomShuffle != 0);
 }
 
 void CRuleDlg::OnOddsChanged()
@@ -193,28 +190,28 @@ void CRuleDlg::OnOddsChanged()
     if (selected.isEmpty())
         return;
     const int line = odds->row(selected.first());
-    if (line >= 0 && line < int(std::size(kOddsLines)))
-        gameSettings.shuffleOdds = OddsOfLine(line);
+    if (line >= 0 && line < int(std::size(kOfferedShuffleOdds)))
+        settings.shuffleOdds = kOfferedShuffleOdds[line].value;
 }
 
 void CRuleDlg::OnInvisible(bool checked)
 {
-    gameSettings.invisibleBack = CheckState(checked);
+    settings.invisibleBack = CheckState(checked);
     SetModified(true);
 }
 
 // With the invisible back the board shows no back at all, so mixing backs changes nothing visible.
 void CRuleDlg::OnMixMatched(bool checked)
 {
-    gameSettings.mixMatched = CheckState(checked);
-    if (gameSettings.invisibleBack == 0)
+    settings.mixMatched = CheckState(checked);
+    if (settings.invisibleBack == 0)
         SetModified(true);
 }
 
 void CRuleDlg::OnWindowColor()
 {
-    const int32_t previous = gameSettings.windowColor;
-    gameSettings.windowColor = int32_t(ChooseColor(window(), ColorRef(gameSettings.windowColor)));
-    if (gameSettings.windowColor != previous)
+    const int32_t previous = settings.windowColor;
+    settings.windowColor = int32_t(ChooseColor(window(), ColorRef(settings.windowColor)));
+    if (settings.windowColor != previous)
         SetModified(true);
 }

@@ -6,11 +6,13 @@
 #include "cpropertysheet.h"
 
 class CMainFrame;
+struct GameSettings;
 
 class CRuleDlg : public CPropertyPage {
 public:
-    // `frame` is the main window that Apply repaints.
-    explicit CRuleDlg(CMainFrame* frame);
+    // `frame` is the main window that Apply repaints; `settings` the record the
+    // controls write at once and Cancel restores.
+    CRuleDlg(CMainFrame* frame, GameSettings& settings);
     // Raises newGameRequired when the rule or the card count differs from the opening values.
     ~CRuleDlg() override;
 
@@ -35,6 +37,7 @@ private:
     void EnableShuffleDetails(bool enable);
 
     CMainFrame* frame;
+    GameSettings& settings;
     // The settings as the page found them when it was initialised.
     int32_t initialGameType = 0;
     int32_t initialCardCount = 0;

@@ -184,7 +184,7 @@ private slots:
             gameSettings.cheatEnabled = player.Chance(80);
             gameSettings.randomShuffle = player.Chance(80);
             gameSettings.warnOnShuffle = 1;
-            gameSettings.shuffleOdds = player.Chance(50) ? 5 : kOfferedShuffleOdds[player.Below(4)];
+            gameSettings.shuffleOdds = player.Chance(50) ? 5 : kOfferedShuffleOdds[player.Below(4)].value;
             gameSettings.soundEnabled[SoundCheat] = player.Chance(50);
             now += player.Below(2);
             t.view.calls.clear();
