@@ -37,7 +37,6 @@ std::map<int, ButtonState> ExpectedButtons(bool paused, bool timer, bool beep)
     return b;
 }
 
-constexpr int kMarker = 777;  // a score no deal gives: still there means no new game
 }  // namespace
 
 class TestFrameCommands : public QObject {
@@ -110,7 +109,7 @@ void TestFrameCommands::keys()
 
     for (int i = 0; i < keys.size(); ++i) {
         if (i == keys.size() - 1)
-            frame->GameBoard().state.score = kMarker;
+            frame->GameBoard().state.score = kNoNewGameMarker;
         Press(keys[i]);
     }
     frame->Router().RunIdleUpdate();
@@ -119,7 +118,7 @@ void TestFrameCommands::keys()
     QCOMPARE(gameSettings.timerEnabled != 0, timer);
     QCOMPARE(gameSettings.timerBeep != 0, beep);
     QCOMPARE(gameSettings.cheatEnabled != 0, cheat);
-    QCOMPARE(frame->State().score != kMarker, newGame);
+    QCOMPARE(frame->State().score != kNoNewGameMarker, newGame);
     QCOMPARE(frame->ClockRunning(), clock);
 
     QCOMPARE(frame->MenuAction(ID_GAME_PAUSE)->isChecked(), paused);

@@ -147,5 +147,3 @@ inline void PickFileAnsweringMessage(const QString& path, std::function<void(QMe
     });
 }
 
-// A score no deal gives: still there after the sheet means no new game was dealt.
-inline constexpr int kNoNewGameMarker = 777;

@@ -20,6 +20,7 @@
 #include "clientarea.h"
 #include "cmainframe.h"
 #include "gamesettings.h"
+#include "helpviewer.h"
 #include "keygroups.h"
 #include "pictures.h"
 #include "screenwidth.h"
@@ -101,4 +102,23 @@ inline std::pair<int, int> MatchingPair(CMainFrame& frame) { return MatchingPair
 inline void ClickCell(CMainFrame& frame, int cell, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mouseClick(frame.Client(), button, {}, CellCenter(frame, cell));
+}
+
+// A score no deal gives: still there afterwards means no new game was dealt.
+inline constexpr int kNoNewGameMarker = 777;
+
+// The context the help viewer shows, -2 when it is closed.
+inline long HelpContext()
+{
+    QApplication::processEvents();
+    HelpViewer* viewer = HelpViewer::Instance();
+    return viewer ? viewer->CurrentContext() : -2;
+}
+
+// QuitGame ends the running event loop with code 1; outside one it would
+// leave later dialogs' loops ending at once.
+inline int QuitInsideLoop(CMainFrame& frame)
+{
+    QTimer::singleShot(0, &frame, [&frame] { frame.QuitGame(); });
+    return QApplication::exec();
 }
