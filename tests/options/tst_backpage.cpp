@@ -173,22 +173,16 @@ private slots:
     void marksChosenBackOnOpen_data();
     void marksChosenBackOnOpen();
     void fileBackInUseOnOpen();
-    void clickingPictures();
-    void clickingTheChosenPictureLeavesTheFileBack();
-    void fromFileBoxWithoutFile();
-    void fromFileBoxCannotBeCleared();
+    void clicksOnThePage_data();
+    void clicksOnThePage();
     void selectedFileLoadsButWaitsForTheBox();
-    void sameFileIsNotReloaded();
-    void cancelledFileDialogChangesNothing();
     void fileThatIsNotABitmap_data();
     void fileThatIsNotABitmap();
     void nameWithLineBreakIsRefused_data();
     void nameWithLineBreakIsRefused();
-    void fromFileWhenTheFileHasGone();
     void applyShowsTheBackAndCancelRestoresIt();
     void cancelReloadsTheFileBack();
     void cancelFallsBackWhenTheFileHasGone();
-    void invisibleBackNeverMarksModified();
     void tabNeverOpened_data();
     void tabNeverOpened();
 
@@ -285,125 +279,141 @@ void TestBackPage::fileBackInUseOnOpen()
     }));
 }
 
-void TestBackPage::clickingPictures()
+void TestBackPage::clicksOnThePage_data()
 {
-    frame = MakeOptionsFrame([](GameSettings& g) { g.standardBack = 57; });
-    QVERIFY(frame);
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        GrabDevicePixels(page);
-
-        // The chosen picture: nothing happens.
-        ClickAt(sheet, page, PictureCenter(page, 4));
-        QCOMPARE(gameSettings.standardBack, 57);
-        QVERIFY(!sheet.ApplyButton()->isEnabled());
-
-        // Between two pictures: nothing either.
-        const PageRect r0 = page.PictureRect(53), r1 = page.PictureRect(54);
-        ClickAt(sheet, page, QPoint((r0.right + r1.left) / 2, (r0.top + r0.bottom) / 2));
-        QCOMPARE(gameSettings.standardBack, 57);
-
-        // Another picture: the mark moves, the back is chosen at once.
-        ClickAt(sheet, page, PictureCenter(page, 0));
-        QCOMPARE(gameSettings.standardBack, 53);
-        QCOMPARE(standardBackBitmap.Number(), 53);
-        QCOMPARE(gameSettings.backFromFile, 0);
-        QVERIFY(sheet.ApplyButton()->isEnabled());
-        QImage image = GrabDevicePixels(page);
-        PictureView chosen = Look(page, image, 0), left = Look(page, image, 4);
-        QVERIFY(chosen.selectedLook);
-        QCOMPARE(chosen.frame, kRed & 0xFFFFFF);
-        QVERIFY(!left.selectedLook);
-        QCOMPARE(left.frame, 0u);
-
-        // And on along the second row; the pictures themselves take no clicks.
-        // The left and top edges belong to the picture, the right and bottom ones do not.
-        const PageRect last = page.PictureRect(64);
-        ClickAt(sheet, page, QPoint(last.right, last.bottom - 1));
-        QCOMPARE(gameSettings.standardBack, 53);
-        ClickAt(sheet, page, QPoint(last.left, last.top));
-        QCOMPARE(gameSettings.standardBack, 64);
-        image = GrabDevicePixels(page);
-        QVERIFY(Look(page, image, 11).selectedLook);
-        QCOMPARE(Look(page, image, 11).frame, kRed & 0xFFFFFF);
-        QCOMPARE(Look(page, image, 0).frame, 0u);
-        QVERIFY(!Look(page, image, 0).selectedLook);
-        ClickOk(sheet);
-    }));
-    QCOMPARE(gameSettings.standardBack, 64);
-    QVERIFY(BoardShowsBack(*frame, 64));
+    QTest::addColumn<int>("startBack");
+    QTest::addColumn<QString>("startFile");  // "": none; "green": chosen, not in use; "green in use"
+    QTest::addColumn<bool>("invisible");
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("fromFile");
+    QTest::addColumn<QString>("file");  // "none", "start" or "picked" (a red file)
+    QTest::addColumn<int>("apply");  // whether Apply is enabled; -1: not looked at
+    QTest::addColumn<int>("marked");    // the picture marked, -1 for none (the file back in use)
+    QTest::addColumn<int>("dibWidth");  // of the file back afterwards; 0: not looked at
+    // Clicks: pK picture K; "gap" between the first two pictures; "outside" on the last
+    // picture's right and bottom edges, "corner" on its top-left corner; "box" the From File
+    // box; "pick", "pick-same", "pick-cancel" the Select button answered with a new file, the
+    // current one, or Cancel; "rewrite" the current file made 9 pixels wide; "remove" it deleted.
+    QTest::newRow("the chosen picture") << 57 << "" << false << "p4" << 57 << 0 << "none" << 0 << 4 << 0;
+    QTest::newRow("between two pictures") << 57 << "" << false << "gap" << 57 << 0 << "none" << 0 << 4 << 0;
+    QTest::newRow("another picture") << 57 << "" << false << "p0" << 53 << 0 << "none" << 1 << 0 << 0;
+    QTest::newRow("the last picture's far edges, then its corner")
+        << 57 << "" << false << "outside corner" << 64 << 0 << "none" << 1 << 11 << 0;
+    QTest::newRow("the chosen picture while the file back is in use")
+        << 58 << "green in use" << false << "p5" << 58 << 0 << "start" << 1 << 5 << 0;
+    QTest::newRow("the box without a file") << 55 << "" << false << "box" << 55 << 0 << "none" << 0 << 2 << 0;
+    QTest::newRow("the box cannot be cleared, nor the file read again")
+        << 53 << "green in use" << false << "rewrite box" << 53 << 1 << "start" << -1 << -1 << 6;
+    QTest::newRow("the same file picked again is not read again")
+        << 53 << "green in use" << false << "rewrite pick-same" << 53 << 1 << "start" << 0 << -1 << 6;
+    QTest::newRow("the file dialog cancelled") << 53 << "" << false << "pick-cancel" << 53 << 0 << "none" << 0 << 0 << 0;
+    QTest::newRow("invisible backs: a picture") << 53 << "" << true << "p6" << 59 << 0 << "none" << 0 << 6 << 0;
+    QTest::newRow("invisible backs: a file and its box")
+        << 53 << "" << true << "p6 pick box" << 59 << 1 << "picked" << 0 << -1 << 6;
+    // The box goes back to the standard back, so that the page shows what the board shows.
+    QTest::newRow("the box when the file has gone")
+        << 62 << "green" << false << "remove box" << 62 << 0 << "start" << 0 << 9 << 0;
 }
 
-void TestBackPage::clickingTheChosenPictureLeavesTheFileBack()
+// Each setting changes at once; the marks, the box and Apply show it; OK shows it on the board.
+void TestBackPage::clicksOnThePage()
 {
-    const QString file = Bitmap("green.bmp", 0x00FF00);
+    QFETCH(int, startBack);
+    QFETCH(QString, startFile);
+    QFETCH(bool, invisible);
+    QFETCH(QString, clicks);
+    QFETCH(int, back);
+    QFETCH(int, fromFile);
+    QFETCH(QString, file);
+    QFETCH(int, apply);
+    QFETCH(int, marked);
+    QFETCH(int, dibWidth);
+    const QString start = startFile.isEmpty() ? QString() : Bitmap("green.bmp", 0x00FF00);
+    const QString picked = Bitmap("red.bmp", 0xFF0000);
     frame = MakeOptionsFrame([&](GameSettings& g) {
-        g.standardBack = 58;
-        g.backFromFile = 1;
-        g.backFile = file.toStdString();
+        g.standardBack = startBack;
+        g.backFile = start.toStdString();
+        g.backFromFile = startFile.endsWith("in use") ? 1 : 0;
+        g.invisibleBack = invisible ? 1 : 0;
     });
     QVERIFY(frame);
-    QVERIFY(standardBackBitmap.IsEmpty());  // the file back was loaded at start-up
+    if (startFile.endsWith("in use"))
+        QVERIFY(standardBackBitmap.IsEmpty());  // the file back was loaded at start-up
+    const QString expectedFile = file == "start" ? start : file == "picked" ? picked : QString();
+    const QStringList steps = clicks.split(' ');
+    CDIB* const dibBefore = backDib;
+    QStringList offered;
+    QString message;
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, kBackTab);
         CBackDlg& page = BackPage(sheet);
         GrabDevicePixels(page);
-        ClickAt(sheet, page, PictureCenter(page, 5));
-        QCOMPARE(gameSettings.backFromFile, 0);
-        QCOMPARE(gameSettings.standardBack, 58);
-        QCOMPARE(standardBackBitmap.Number(), 58);
-        QVERIFY(!Checked(page));
-        QCOMPARE(CheckText(page), file);  // the file stays chosen, only not in use
+        const PageRect first = page.PictureRect(53), second = page.PictureRect(54), last = page.PictureRect(64);
+        for (const QString& step : steps) {
+            if (step.startsWith('p') && !step.startsWith("pick")) {
+                ClickAt(sheet, page, PictureCenter(page, step.mid(1).toInt()));
+            } else if (step == "gap") {
+                ClickAt(sheet, page, QPoint((first.right + second.left) / 2, (first.top + first.bottom) / 2));
+            } else if (step == "outside") {
+                ClickAt(sheet, page, QPoint(last.right, last.bottom - 1));
+            } else if (step == "corner") {
+                ClickAt(sheet, page, QPoint(last.left, last.top));
+            } else if (step == "box") {
+                Click(PageButton(page, IDC_FROM_FILE));
+            } else if (step.startsWith("pick")) {
+                const QString answer = step == "pick" ? picked : step == "pick-same" ? start : QString();
+                WhenModal<QFileDialog>([&offered, answer](QFileDialog* dialog) {
+                    offered = dialog->selectedFiles();
+                    AnswerFileDialog(dialog, answer);
+                });
+                Click(PageButton(page, IDC_SELECT_FILE));
+                if (!start.isEmpty())
+                    QCOMPARE(offered, QStringList{start});  // the dialog opens on the current file
+            } else if (step == "rewrite") {
+                QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(start).fileName(), SolidBitmap(0x00FF00, 9, 4)).isEmpty());
+            } else if (step == "remove") {
+                QVERIFY(QFile::remove(start));
+                WhenModal<QMessageBox>([&message](QMessageBox* box) {
+                    message = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                });
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+        }
+        QCOMPARE(gameSettings.standardBack, back);
+        QCOMPARE(gameSettings.backFromFile, fromFile);
+        QCOMPARE(gameSettings.backFile, expectedFile.toStdString());
+        if (!fromFile)
+            QCOMPARE(standardBackBitmap.Number(), back);
+        QCOMPARE(Checked(page), fromFile != 0);
+        QCOMPARE(CheckText(page), expectedFile.isEmpty() ? QStringLiteral("No File Selected") : expectedFile);
+        if (apply >= 0)
+            QCOMPARE(sheet.ApplyButton()->isEnabled(), apply == 1);
+        if (dibWidth)
+            QCOMPARE(backDib->GetWidth(), dibWidth);
+        if (!steps.contains("pick") && !steps.contains("box"))
+            QCOMPARE(backDib, dibBefore);  // nothing was read
         const QImage image = GrabDevicePixels(page);
-        QVERIFY(Look(page, image, 5).selectedLook);
-        QCOMPARE(Look(page, image, 5).frame, kRed & 0xFFFFFF);
+        for (int k = 0; k < kStandardBackCount; ++k) {
+            const PictureView view = Look(page, image, k);
+            QVERIFY2(view.selectedLook == (k == marked), qPrintable(QString::number(k)));
+            QVERIFY2(view.frame == (k == marked ? kRed & 0xFFFFFF : 0u), qPrintable(QString::number(k)));
+        }
         ClickOk(sheet);
     }));
-    QCOMPARE(gameSettings.backFile, file.toStdString());
-    QVERIFY(BoardShowsBack(*frame, 58));
-}
-
-void TestBackPage::fromFileBoxWithoutFile()
-{
-    frame = MakeOptionsFrame([](GameSettings& g) { g.standardBack = 55; });
-    QVERIFY(frame);
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        GrabDevicePixels(page);
-        Click(PageButton(page, IDC_FROM_FILE));
-        QVERIFY(!Checked(page));
-        QCOMPARE(gameSettings.backFromFile, 0);
-        QVERIFY(!sheet.ApplyButton()->isEnabled());
-        const QImage image = GrabDevicePixels(page);
-        QVERIFY(Look(page, image, 2).selectedLook);
-        QCOMPARE(Look(page, image, 2).frame, kRed & 0xFFFFFF);
-        ClickOk(sheet);
-    }));
-}
-
-void TestBackPage::fromFileBoxCannotBeCleared()
-{
-    const QString file = Bitmap("green.bmp", 0x00FF00);
-    frame = MakeOptionsFrame([&](GameSettings& g) {
-        g.backFromFile = 1;
-        g.backFile = file.toStdString();
-    });
-    QVERIFY(frame);
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        GrabDevicePixels(page);
-        QVERIFY(Checked(page));
-        QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0x00FF00, 9, 4)).isEmpty());
-        Click(PageButton(page, IDC_FROM_FILE));
-        QVERIFY(Checked(page));
-        QCOMPARE(gameSettings.backFromFile, 1);
-        QCOMPARE(backDib->GetWidth(), 6);  // not read again
-        ClickOk(sheet);
-    }));
-    QCOMPARE(BoardCentre(*frame), 0x00FF00u);
+    if (steps.contains("remove"))
+        QCOMPARE(message, QStringLiteral("Unable to Load Bitmap File"));
+    // The board shows the back as soon as it is visible.
+    if (invisible) {
+        gameSettings.invisibleBack = 0;
+        frame->InvalidateBoard();
+    }
+    if (fromFile)
+        QCOMPARE(BoardCentre(*frame), expectedFile == picked ? 0xFF0000u : 0x00FF00u);
+    else
+        QVERIFY(BoardShowsBack(*frame, back));
 }
 
 void TestBackPage::selectedFileLoadsButWaitsForTheBox()
@@ -453,49 +463,6 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
     QCOMPARE(filters.size(), 1);
     QVERIFY(filters.first().startsWith(QStringLiteral("Windows Bitmaps (*.DIB, *.BMP)")));
     QCOMPARE(BoardCentre(*frame), 0xFF0000u);
-}
-
-void TestBackPage::sameFileIsNotReloaded()
-{
-    const QString file = Bitmap("red.bmp", 0xFF0000);
-    frame = MakeOptionsFrame([&](GameSettings& g) {
-        g.backFromFile = 1;
-        g.backFile = file.toStdString();
-    });
-    QVERIFY(frame);
-    QStringList offered;
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        GrabDevicePixels(page);
-        QVERIFY(!WriteFile(QDir(home.path()), QFileInfo(file).fileName(), SolidBitmap(0xFF0000, 9, 4)).isEmpty());
-        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-            offered = dialog->selectedFiles();
-            AnswerFileDialog(dialog, file);
-        });
-        Click(PageButton(page, IDC_SELECT_FILE));
-        QCOMPARE(backDib->GetWidth(), 6);  // the image read at start-up
-        QVERIFY(!sheet.ApplyButton()->isEnabled());
-        ClickOk(sheet);
-    }));
-    QCOMPARE(offered, QStringList{file});  // the dialog opens on the current file
-}
-
-void TestBackPage::cancelledFileDialogChangesNothing()
-{
-    frame = MakeOptionsFrame();
-    QVERIFY(frame);
-    CDIB* const dibBefore = backDib;
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        WhenModal<QFileDialog>([](QFileDialog* dialog) { AnswerFileDialog(dialog, {}); });
-        Click(PageButton(page, IDC_SELECT_FILE));
-        QCOMPARE(gameSettings.backFile, std::string());
-        QCOMPARE(CheckText(page), QStringLiteral("No File Selected"));
-        QCOMPARE(backDib, dibBefore);
-        ClickOk(sheet);
-    }));
 }
 
 void TestBackPage::fileThatIsNotABitmap_data()
@@ -589,39 +556,6 @@ void TestBackPage::nameWithLineBreakIsRefused()
     QCOMPARE(gameSettings.standardBack, before.standardBack);
 }
 
-// The box goes back to the standard back so that the page shows what the board shows.
-void TestBackPage::fromFileWhenTheFileHasGone()
-{
-    const QString file = Bitmap("red.bmp", 0xFF0000);
-    frame = MakeOptionsFrame([&](GameSettings& g) {
-        g.standardBack = 62;
-        g.backFile = file.toStdString();
-    });
-    QVERIFY(frame);
-    bool messageShown = false;
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        GrabDevicePixels(page);
-        QVERIFY(QFile::remove(file));
-        WhenModal<QMessageBox>([&](QMessageBox* box) {
-            messageShown = box->text() == QStringLiteral("Unable to Load Bitmap File");
-            box->button(QMessageBox::Ok)->click();
-        });
-        Click(PageButton(page, IDC_FROM_FILE));
-        QVERIFY(!Checked(page));
-        QCOMPARE(gameSettings.backFromFile, 0);
-        QCOMPARE(gameSettings.standardBack, 62);
-        QVERIFY(!sheet.ApplyButton()->isEnabled());
-        const QImage image = GrabDevicePixels(page);
-        QVERIFY(Look(page, image, 9).selectedLook);
-        QCOMPARE(Look(page, image, 9).frame, kRed & 0xFFFFFF);
-        ClickOk(sheet);
-    }));
-    QVERIFY(messageShown);
-    QVERIFY(BoardShowsBack(*frame, 62));
-}
-
 void TestBackPage::applyShowsTheBackAndCancelRestoresIt()
 {
     frame = MakeOptionsFrame([](GameSettings& g) { g.standardBack = 57; });
@@ -707,32 +641,6 @@ void TestBackPage::cancelFallsBackWhenTheFileHasGone()
     QCOMPARE(standardBackBitmap.Number(), 59);
     QCOMPARE(backDib, dibBefore);
     QVERIFY(BoardShowsBack(*frame, 59));
-}
-
-void TestBackPage::invisibleBackNeverMarksModified()
-{
-    const QString file = Bitmap("red.bmp", 0xFF0000);
-    frame = MakeOptionsFrame([](GameSettings& g) { g.invisibleBack = 1; });
-    QVERIFY(frame);
-    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
-        OpenTab(sheet, kBackTab);
-        CBackDlg& page = BackPage(sheet);
-        GrabDevicePixels(page);
-        ClickAt(sheet, page, PictureCenter(page, 6));
-        QCOMPARE(gameSettings.standardBack, 59);
-        QVERIFY(!sheet.ApplyButton()->isEnabled());
-        WhenModal<QFileDialog>([&](QFileDialog* dialog) { AnswerFileDialog(dialog, file); });
-        Click(PageButton(page, IDC_SELECT_FILE));
-        Click(PageButton(page, IDC_FROM_FILE));
-        QCOMPARE(gameSettings.backFromFile, 1);
-        QVERIFY(!sheet.ApplyButton()->isEnabled());
-        ClickOk(sheet);
-    }));
-    QCOMPARE(gameSettings.backFromFile, 1);
-    // Shown as soon as the back is visible again.
-    gameSettings.invisibleBack = 0;
-    frame->InvalidateBoard();
-    QCOMPARE(BoardCentre(*frame), 0xFF0000u);
 }
 
 void TestBackPage::tabNeverOpened_data()
