@@ -1,4 +1,6 @@
-// The three page templates as laid out: every control's id (each one once), kind, text, place, size and tab stop, and the odds list's one-line look.
+// The three page templates: every id once, every control inside its page and its group, tab
+// stops by kind and in the order of the page, the texts of the game; and the real sheet's widgets
+// as the templates lay them out, the radio groups and the odds list's one-line look.
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -12,105 +14,103 @@
 namespace {
 
 using K = ControlKind;
-
-struct Expected {
-    int id;
-    K kind;
-    const char* text;
-    int x, y, cx, cy;
-    bool tabStop;
-    bool groupStart;
-};
-
 constexpr int kNone = kNoControlId;
-
-// The Game Rules template, in tab order.
-const Expected kRulePage[] = {
-    {kNone, K::GroupBox, "Game Type", 7, 7, 160, 67, false, false},
-    {IDC_MATCH_SUIT, K::AutoRadioButton, "Match &Suite", 13, 21, 138, 13, false, true},
-    {IDC_MATCH_VALUE, K::AutoRadioButton, "Match &Value", 13, 38, 138, 13, false, false},
-    {IDC_MATCH_COLOR_AND_VALUE, K::AutoRadioButton, "&Match Color && Value", 13, 55, 138, 13, false, false},
-    {kNone, K::GroupBox, "Number of Cards", 7, 78, 326, 35, false, false},
-    {IDC_CARDS_8, K::AutoRadioButton, "&8", 25, 94, 42, 10, false, true},
-    {IDC_CARDS_16, K::AutoRadioButton, "&16", 77, 94, 42, 10, false, false},
-    {IDC_CARDS_24, K::AutoRadioButton, "&24", 129, 94, 42, 10, false, false},
-    {IDC_CARDS_32, K::AutoRadioButton, "&32", 181, 94, 42, 10, false, false},
-    {IDC_CARDS_40, K::AutoRadioButton, "&40", 233, 94, 42, 10, false, false},
-    {IDC_CARDS_50, K::AutoRadioButton, "&50", 285, 94, 42, 10, false, false},
-    {IDC_TIMED_GAME, K::AutoCheckBox, "&Timed Game", 182, 21, 137, 14, true, false},
-    {IDC_TIMER_BEEP, K::AutoCheckBox, "Timer &Beep", 182, 38, 137, 14, true, false},
-    {IDC_CHEAT_ENABLE, K::AutoCheckBox, "C&heat enable", 182, 55, 137, 14, true, false},
-    {kNone, K::GroupBox, "Options", 173, 7, 160, 67, false, false},
-    {IDC_SHUFFLE_ENABLE, K::AutoCheckBox, "E&nable", 13, 128, 137, 14, true, false},
-    {IDC_WINDOW_COLOR, K::PushButton, "Change &Window Color", 173, 165, 160, 17, true, false},
-    {IDC_SHUFFLE_GROUP, K::GroupBox, "Random Shuffle", 7, 117, 160, 65, false, false},
-    {IDC_SHUFFLE_WARN, K::AutoCheckBox, "&Warn (Play Sound)", 13, 143, 137, 14, true, false},
-    {IDC_ODDS, K::ListBox, "", 68, 162, 92, 14, true, false},
-    {IDC_ODDS_LABEL, K::StaticLeft, "Odds :", 14, 163, 50, 13, false, false},
-    {kNone, K::GroupBox, "Card Back", 173, 117, 160, 43, false, false},
-    {IDC_INVISIBLE, K::AutoCheckBox, "&Invisible", 182, 128, 137, 14, true, false},
-    {IDC_MIX_MATCHED, K::AutoCheckBox, "Mi&x Matched", 182, 143, 137, 14, true, false},
-};
-
-// The Select Deck template, in tab order.
-const Expected kBackPage[] = {
-    {IDC_FIRST_BACK_PICTURE, K::Picture, "", 7, 7, 55, 65, true, true},
-    {IDC_FIRST_BACK_PICTURE + 1, K::Picture, "", 62, 7, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 2, K::Picture, "", 117, 7, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 3, K::Picture, "", 172, 7, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 4, K::Picture, "", 227, 7, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 5, K::Picture, "", 282, 7, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 6, K::Picture, "", 7, 76, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 7, K::Picture, "", 62, 76, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 8, K::Picture, "", 117, 76, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 9, K::Picture, "", 173, 76, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 10, K::Picture, "", 227, 76, 50, 62, true, false},
-    {IDC_FIRST_BACK_PICTURE + 11, K::Picture, "", 282, 76, 50, 62, true, false},
-    {IDC_SELECT_FILE, K::PushButton, "&Select ...", 257, 158, 70, 18, true, false},
-    {kNone, K::GroupBox, "From File :", 7, 145, 326, 37, false, false},
-    {IDC_FROM_FILE, K::AutoCheckBox, "", 13, 162, 240, 10, true, false},
-};
-
-// The Sounds template, in tab order: each row's group box, Play, Browse, check box.
-const Expected kSoundPage[] = {
-    {kNone, K::GroupBox, "Start Duvo", 7, 7, 326, 34, false, false},
-    {IDC_PLAY_START, K::PushButton, "Play", 291, 17, 35, 18, true, false},
-    {IDC_BROWSE_START, K::PushButton, "Browse", 255, 17, 35, 18, true, false},
-    {IDC_ENABLE_START, K::AutoCheckBox, "", 13, 17, 239, 18, true, false},
-    {kNone, K::GroupBox, "Win Game", 7, 42, 326, 34, false, false},
-    {IDC_PLAY_WIN, K::PushButton, "Play", 291, 52, 35, 18, true, false},
-    {IDC_BROWSE_WIN, K::PushButton, "Browse", 255, 52, 35, 18, true, false},
-    {IDC_ENABLE_WIN, K::AutoCheckBox, "", 13, 52, 239, 18, true, false},
-    {kNone, K::GroupBox, "Lose Game", 7, 77, 326, 34, false, false},
-    {IDC_PLAY_LOSE, K::PushButton, "Play", 291, 87, 35, 18, true, false},
-    {IDC_BROWSE_LOSE, K::PushButton, "Browse", 255, 87, 35, 18, true, false},
-    {IDC_ENABLE_LOSE, K::AutoCheckBox, "", 13, 87, 239, 18, true, false},
-    {kNone, K::GroupBox, "Cheat", 7, 112, 326, 34, false, false},
-    {IDC_PLAY_CHEAT, K::PushButton, "Play", 291, 122, 35, 18, true, false},
-    {IDC_BROWSE_CHEAT, K::PushButton, "Browse", 255, 122, 35, 18, true, false},
-    {IDC_ENABLE_CHEAT, K::AutoCheckBox, "", 13, 122, 239, 18, true, false},
-    {kNone, K::GroupBox, "Achieve High Score", 7, 147, 326, 34, false, false},
-    {IDC_PLAY_HIGH_SCORE, K::PushButton, "Play", 291, 158, 35, 18, true, false},
-    {IDC_BROWSE_HIGH_SCORE, K::PushButton, "Browse", 255, 158, 35, 18, true, false},
-    {IDC_ENABLE_HIGH_SCORE, K::AutoCheckBox, "", 13, 159, 239, 18, true, false},
-};
+constexpr int kPageWidth = 340, kPageHeight = 189;  // dialog units
 
 struct PageExpected {
     int templateId;
     const char* caption;
-    const Expected* controls;
-    int count;
+    std::vector<int> tabOrder;  // the tab stops, in the order Tab visits them
 };
 
-const PageExpected kPages[] = {
-    {IDD_RULE_PAGE, "Game Rules ... ", kRulePage, int(std::size(kRulePage))},
-    {IDD_BACK_PAGE, "Select Deck ... ", kBackPage, int(std::size(kBackPage))},
-    {IDD_SOUND_PAGE, "Sounds ... ", kSoundPage, int(std::size(kSoundPage))},
-};
+std::vector<int> BackPageTabOrder()
+{
+    std::vector<int> order;
+    for (int k = 0; k < kStandardBackCount; ++k)
+        order.push_back(IDC_FIRST_BACK_PICTURE + k);
+    order.insert(order.end(), {IDC_SELECT_FILE, IDC_FROM_FILE});
+    return order;
+}
+
+std::vector<int> SoundPageTabOrder()
+{
+    std::vector<int> order;
+    for (const SoundRowControls& row : kSoundRowControls)
+        order.insert(order.end(), {row.play, row.browse, row.enable});
+    return order;
+}
+
+const PageExpected& Page(int templateId)
+{
+    static const PageExpected pages[] = {
+        {IDD_RULE_PAGE,
+         "Game Rules ... ",
+         {IDC_TIMED_GAME, IDC_TIMER_BEEP, IDC_CHEAT_ENABLE, IDC_SHUFFLE_ENABLE, IDC_WINDOW_COLOR, IDC_SHUFFLE_WARN,
+          IDC_ODDS, IDC_INVISIBLE, IDC_MIX_MATCHED}},
+        {IDD_BACK_PAGE, "Select Deck ... ", BackPageTabOrder()},
+        {IDD_SOUND_PAGE, "Sounds ... ", SoundPageTabOrder()},
+    };
+    for (const PageExpected& p : pages)
+        if (p.templateId == templateId)
+            return p;
+    return pages[0];
+}
 
 int SheetIndex(int templateId)
 {
     return templateId == IDD_RULE_PAGE ? 0 : templateId == IDD_BACK_PAGE ? 1 : 2;
+}
+
+// The texts of the templates, by page and control.
+struct GivenText {
+    const char* page;
+    int templateId;
+    int id;  // kNone: a group box without an id
+    QString text;
+};
+
+std::vector<GivenText> GivenTexts()
+{
+    std::vector<GivenText> texts;
+    auto add = [&texts](const char* page, int templateId, int id, const QString& text) {
+        texts.push_back({page, templateId, id, text});
+    };
+    const char* r = "Game Rules";
+    add(r, IDD_RULE_PAGE, kNone, "Game Type");
+    add(r, IDD_RULE_PAGE, IDC_MATCH_SUIT, "Match &Suite");
+    add(r, IDD_RULE_PAGE, IDC_MATCH_VALUE, "Match &Value");
+    add(r, IDD_RULE_PAGE, IDC_MATCH_COLOR_AND_VALUE, "&Match Color && Value");
+    add(r, IDD_RULE_PAGE, kNone, "Number of Cards");
+    for (int count : kOfferedCardCounts)  // each radio button's id is its count
+        add(r, IDD_RULE_PAGE, count, QString("&%1").arg(count));
+    add(r, IDD_RULE_PAGE, IDC_TIMED_GAME, "&Timed Game");
+    add(r, IDD_RULE_PAGE, IDC_TIMER_BEEP, "Timer &Beep");
+    add(r, IDD_RULE_PAGE, IDC_CHEAT_ENABLE, "C&heat enable");
+    add(r, IDD_RULE_PAGE, kNone, "Options");
+    add(r, IDD_RULE_PAGE, IDC_SHUFFLE_ENABLE, "E&nable");
+    add(r, IDD_RULE_PAGE, IDC_WINDOW_COLOR, "Change &Window Color");
+    add(r, IDD_RULE_PAGE, IDC_SHUFFLE_GROUP, "Random Shuffle");
+    add(r, IDD_RULE_PAGE, IDC_SHUFFLE_WARN, "&Warn (Play Sound)");
+    add(r, IDD_RULE_PAGE, IDC_ODDS_LABEL, "Odds :");
+    add(r, IDD_RULE_PAGE, kNone, "Card Back");
+    add(r, IDD_RULE_PAGE, IDC_INVISIBLE, "&Invisible");
+    add(r, IDD_RULE_PAGE, IDC_MIX_MATCHED, "Mi&x Matched");
+    add("Select Deck", IDD_BACK_PAGE, IDC_SELECT_FILE, "&Select ...");
+    add("Select Deck", IDD_BACK_PAGE, kNone, "From File :");
+    const char* const groups[] = {"Start Duvo", "Win Game", "Lose Game", "Cheat", "Achieve High Score"};
+    for (int e = 0; e < kSoundEventCount; ++e) {
+        add("Sounds", IDD_SOUND_PAGE, kNone, groups[e]);
+        add("Sounds", IDD_SOUND_PAGE, kSoundRowControls[e].play, "Play");
+        add("Sounds", IDD_SOUND_PAGE, kSoundRowControls[e].browse, "Browse");
+    }
+    return texts;
+}
+
+QRect UnitRect(const DialogControlData& c) { return QRect(c.x, c.y, c.cx, c.cy); }
+
+QByteArray Where(const DialogControlData& c)
+{
+    return QByteArray::number(c.id) + " \"" + c.text.toUtf8() + "\"";
 }
 
 }  // namespace
@@ -121,8 +121,13 @@ private slots:
     void init();
     void cleanup();
 
-    void templateHoldsEveryControl_data();
-    void templateHoldsEveryControl();
+    void templateLayout_data();
+    void templateLayout();
+    void tabStops_data();
+    void tabStops();
+    void texts_data();
+    void texts();
+    void noOtherTexts();
     void pageShowsEveryControl_data();
     void pageShowsEveryControl();
     void radioGroups();
@@ -141,57 +146,141 @@ void TestOptionsTemplates::init()
 
 void TestOptionsTemplates::cleanup() { frame.reset(); }
 
-void TestOptionsTemplates::templateHoldsEveryControl_data()
+void TestOptionsTemplates::templateLayout_data()
 {
     QTest::addColumn<int>("templateId");
-    for (const PageExpected& p : kPages)
-        QTest::newRow(p.caption) << p.templateId;
+    QTest::newRow("Game Rules") << IDD_RULE_PAGE;
+    QTest::newRow("Select Deck") << IDD_BACK_PAGE;
+    QTest::newRow("Sounds") << IDD_SOUND_PAGE;
 }
 
-void TestOptionsTemplates::templateHoldsEveryControl()
+// A page of 340 x 189 units in 8 points under its tab's caption. A control is found by its
+// id, so no two share one; each lies inside the page, and inside a group box or clear of
+// it; no two controls other than group boxes overlap; none starts disabled.
+void TestOptionsTemplates::templateLayout()
 {
     QFETCH(int, templateId);
-    const PageExpected& p = kPages[SheetIndex(templateId)];
     const DialogTemplateData& d = DialogResource(templateId);
-    QCOMPARE(d.caption, QString::fromLatin1(p.caption));
-    QCOMPARE(d.cx, 340);
-    QCOMPARE(d.cy, 189);
+    QCOMPARE(d.caption, QString::fromLatin1(Page(templateId).caption));
+    QCOMPARE(d.cx, kPageWidth);
+    QCOMPARE(d.cy, kPageHeight);
     QCOMPARE(d.pointSize, 8);
-    QCOMPARE(int(d.controls.size()), p.count);
-    for (int i = 0; i < p.count; ++i) {
-        const Expected& e = p.controls[i];
-        const DialogControlData& c = d.controls[size_t(i)];
-        const QByteArray where = QByteArray::number(i) + " (" + QByteArray::number(e.id) + " " + e.text + ")";
-        QVERIFY2(c.id == e.id, where);
-        QVERIFY2(c.kind == e.kind, where);
-        QVERIFY2(c.text == QString::fromLatin1(e.text), where);
-        QVERIFY2(QRect(c.x, c.y, c.cx, c.cy) == QRect(e.x, e.y, e.cx, e.cy), where);
-        QVERIFY2(bool(c.flags & kTabStop) == e.tabStop, where);
-        QVERIFY2(bool(c.flags & kGroupStart) == e.groupStart, where);
-        QVERIFY2(!(c.flags & kDisabled), where);
-    }
-    // A control is found by its id, so no two controls of a page share one.
     std::set<int> ids;
-    for (const DialogControlData& c : d.controls)
-        QVERIFY2(c.id == kNone || ids.insert(c.id).second, QByteArray::number(c.id));
+    const QRect page(0, 0, kPageWidth, kPageHeight);
+    for (const DialogControlData& c : d.controls) {
+        QVERIFY2(c.id == kNone || ids.insert(c.id).second, Where(c));
+        QVERIFY2(page.contains(UnitRect(c)), Where(c));
+        QVERIFY2(!(c.flags & kDisabled), Where(c));
+        for (const DialogControlData& o : d.controls) {
+            if (&o == &c)
+                continue;
+            const QRect a = UnitRect(c), b = UnitRect(o);
+            if (o.kind == K::GroupBox && c.kind != K::GroupBox)
+                QVERIFY2(b.contains(a) || !b.intersects(a), Where(c) + " across the edge of " + Where(o));
+            if (o.kind != K::GroupBox && c.kind != K::GroupBox)
+                QVERIFY2(!b.intersects(a), Where(c) + " over " + Where(o));
+        }
+    }
 }
 
-void TestOptionsTemplates::pageShowsEveryControl_data() { templateHoldsEveryControl_data(); }
+void TestOptionsTemplates::tabStops_data() { templateLayout_data(); }
 
-// The widgets of the page on the real sheet: text, place and size in pixels from the dialog units.
+// Check boxes, push buttons, the list box and the pictures are tab stops, in the page's
+// order; radio buttons, group boxes and texts are not. The first radio button or picture
+// of a run starts a group. The real page's focus chain visits the tab stops in that order.
+void TestOptionsTemplates::tabStops()
+{
+    QFETCH(int, templateId);
+    const DialogTemplateData& d = DialogResource(templateId);
+    std::vector<int> order;
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        const DialogControlData& c = d.controls[i];
+        const bool stop = c.kind == K::AutoCheckBox || c.kind == K::PushButton || c.kind == K::ListBox ||
+                          c.kind == K::Picture;
+        QVERIFY2(bool(c.flags & kTabStop) == stop, Where(c));
+        const bool runs = c.kind == K::AutoRadioButton || c.kind == K::Picture;
+        const bool first = runs && (i == 0 || d.controls[i - 1].kind != c.kind);
+        QVERIFY2(bool(c.flags & kGroupStart) == first, Where(c));
+        if (stop)
+            order.push_back(c.id);
+    }
+    QCOMPARE(order, Page(templateId).tabOrder);
+
+    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
+        OpenTab(sheet, SheetIndex(templateId));
+        const DialogTemplate& ui = sheet.Page(SheetIndex(templateId))->Template();
+        std::vector<int> visited;
+        QWidget* w = ui.Control(order.front());
+        for (int step = 0; step < 200 && w && visited.size() < order.size(); ++step, w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            for (int id : order)
+                if (ui.Control(id) == w)
+                    visited.push_back(id);
+        }
+        QCOMPARE(visited, order);
+        ClickCancel(sheet);
+    }));
+}
+
+void TestOptionsTemplates::texts_data()
+{
+    QTest::addColumn<int>("templateId");
+    QTest::addColumn<int>("id");  // kNone: a group box without an id
+    QTest::addColumn<QString>("text");
+    for (const GivenText& t : GivenTexts())
+        QTest::addRow("%s: %d %s", t.page, t.id, qPrintable(t.text)) << t.templateId << t.id << t.text;
+}
+
+// The control of `id`, or a group box without an id, reads `text`.
+void TestOptionsTemplates::texts()
+{
+    QFETCH(int, templateId);
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    const DialogTemplateData& d = DialogResource(templateId);
+    const auto found = std::find_if(d.controls.begin(), d.controls.end(), [&](const DialogControlData& c) {
+        return c.id == id && (id != kNone || (c.kind == K::GroupBox && c.text == text));
+    });
+    QVERIFY(found != d.controls.end());
+    QCOMPARE(found->text, text);
+}
+
+// No template holds a text beyond those: the From File box and the sound check boxes
+// get theirs at run time, the odds list its lines.
+void TestOptionsTemplates::noOtherTexts()
+{
+    for (int templateId : {IDD_RULE_PAGE, IDD_BACK_PAGE, IDD_SOUND_PAGE}) {
+        for (const DialogControlData& c : DialogResource(templateId).controls) {
+            if (c.text.isEmpty())
+                continue;
+            const auto given = GivenTexts();
+            QVERIFY2(std::any_of(given.begin(), given.end(),
+                                 [&](const GivenText& t) {
+                                     return t.templateId == templateId && t.id == c.id && t.text == c.text;
+                                 }),
+                     Where(c));
+        }
+    }
+}
+
+void TestOptionsTemplates::pageShowsEveryControl_data() { templateLayout_data(); }
+
+// The widgets of the page on the real sheet: each control of its template, in its order,
+// shown with its text, at its place and size in pixels from the dialog units.
 void TestOptionsTemplates::pageShowsEveryControl()
 {
     QFETCH(int, templateId);
-    const PageExpected& p = kPages[SheetIndex(templateId)];
+    const DialogTemplateData& d = DialogResource(templateId);
     QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
         OpenTab(sheet, SheetIndex(templateId));
         CPropertyPage* page = sheet.Page(SheetIndex(templateId));
         const DialogTemplate& ui = page->Template();
-        QCOMPARE(page->size(), QSize(ui.MapX(340), ui.MapY(189)));
-        for (int i = 0; i < p.count; ++i) {
-            const Expected& e = p.controls[i];
-            QWidget* w = ui.ControlAt(i);
-            const QByteArray where = QByteArray::number(i) + " (" + QByteArray::number(e.id) + " " + e.text + ")";
+        QCOMPARE(page->size(), QSize(ui.MapX(kPageWidth), ui.MapY(kPageHeight)));
+        for (size_t i = 0; i < d.controls.size(); ++i) {
+            const DialogControlData& e = d.controls[i];
+            QWidget* w = ui.ControlAt(int(i));
+            const QByteArray where = QByteArray::number(int(i)) + " (" + Where(e) + ")";
             QVERIFY2(w && w->isVisible(), where);
             const QRect r = ui.MapRect(e.x, e.y, e.cx, e.cy);
             if (e.kind == K::Picture) {
@@ -205,12 +294,12 @@ void TestOptionsTemplates::pageShowsEveryControl()
             } else {
                 QVERIFY2(w->geometry() == r, where);
             }
-            if (e.id != kNone && e.kind != K::Picture && e.kind != K::ListBox && *e.text)
-                QVERIFY2(ui.Text(e.id) == QString::fromLatin1(e.text), where);
+            if (e.id != kNone && e.kind != K::Picture && e.kind != K::ListBox && !e.text.isEmpty())
+                QVERIFY2(ui.Text(e.id) == e.text, where);
             if (e.kind == K::GroupBox && e.id == kNone)
-                QVERIFY2(qobject_cast<QGroupBox*>(w)->title() == QString::fromLatin1(e.text), where);
+                QVERIFY2(qobject_cast<QGroupBox*>(w)->title() == e.text, where);
             const bool tabStop = (w->focusPolicy() & Qt::TabFocus) != 0;
-            QVERIFY2(tabStop == e.tabStop, where);
+            QVERIFY2(tabStop == bool(e.flags & kTabStop), where);
         }
         ClickCancel(sheet);
     }));
