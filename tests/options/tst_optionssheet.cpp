@@ -65,6 +65,7 @@ private slots:
     void oddsListShowsStoredOdds();
     void windowColor_data();
     void windowColor();
+    void rulePageWritesTheRecordItIsGiven();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -491,6 +492,41 @@ void TestOptionsSheet::windowColor()
     QCOMPARE(whileOpen, expected);
     QCOMPARE(applyEnabled, modified);
     QCOMPARE(gameSettings.windowColor, expected);
+}
+
+// The page edits the record it is given and restores that one at Cancel; the
+// program's own is left alone.
+void TestOptionsSheet::rulePageWritesTheRecordItIsGiven()
+{
+    GameSettings own = gameSettings;
+    own.randomShuffle = 1;
+    const GameSettings program = gameSettings;
+    const GameSettings opening = own;
+    GameSettings whileOpen;
+    COptionsSheet sheet(QStringLiteral("Duvo32 - Game Options"), frame.get(), 0);
+    CRuleDlg page(frame.get(), own);  // gone before the sheet, as after the Options command
+    sheet.AddPage(&page);
+    WhenModal<COptionsSheet>([&](COptionsSheet* shown) {
+        Click(PageButton(page, IDC_CHEAT_ENABLE));
+        Click(PageButton(page, IDC_MATCH_SUIT));
+        Click(PageButton(page, IDC_CARDS_24));
+        Click(PageButton(page, IDC_MATCH_COLOR_AND_VALUE));
+        ChooseOddsLine(page, 3);
+        whileOpen = own;
+        ClickCancel(*shown);
+    });
+    sheet.DoModal();
+    QCOMPARE(whileOpen.cheatEnabled, 1 - opening.cheatEnabled);
+    QCOMPARE(whileOpen.cardCount, 24);
+    QCOMPARE(whileOpen.gameType, int32_t(MatchColorAndValue));
+    QCOMPARE(whileOpen.shuffleOdds, 50);
+    QCOMPARE(own.cheatEnabled, opening.cheatEnabled);
+    QCOMPARE(own.cardCount, opening.cardCount);
+    QCOMPARE(own.shuffleOdds, opening.shuffleOdds);
+    QCOMPARE(gameSettings.cheatEnabled, program.cheatEnabled);
+    QCOMPARE(gameSettings.cardCount, program.cardCount);
+    QCOMPARE(gameSettings.shuffleOdds, program.shuffleOdds);
+    QCOMPARE(gameSettings.randomShuffle, program.randomShuffle);
 }
 
 OPTIONS_TEST_MAIN(TestOptionsSheet)
