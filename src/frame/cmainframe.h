@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 class BoardAnnouncer;
 class ClientArea;
 class QAction;
-class QKeyEvent;
 class QLabel;
 class QStatusBar;
 class QToolBar;
