@@ -1,34 +1,74 @@
-// SDL2 and SDL2_mixer loaded at the first sound instead of at start-up: the
-// functions the wave player calls, each resolved from the libraries on its first call.
+// SDL2 and SDL2_mixer loaded when the wave player first needs them instead of
+// at start-up: the functions the wave player calls, each resolved from the
+// libraries on its first call after they are loaded.
 //
 // Linking the two libraries pulls in some forty codec and sound-server
 // libraries, whose loading and relocation cost more start-up time than the
-// window itself. Each function below answers as SDL does when its subsystem
-// is unavailable if the libraries cannot be loaded.
+// window itself, so they are loaded on the wave player's own thread. Until they
+// are loaded, and when they cannot be, each function below answers as SDL does
+// when its subsystem is unavailable.
+#include "sdlloader.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <atomic>
+#include <mutex>
 
 #include <dlfcn.h>
 
 namespace {
 
-// SDL2_mixer and, through its dependencies, SDL2; null when not installed.
-void* Libraries()
-{
-    static void* const handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    return handle;
-}
+enum class State { NotLoaded, Loaded, Missing };
+
+// SDL2_mixer and, through its dependencies, SDL2; set once by Load.
+std::atomic<void*> libraries{nullptr};
+std::atomic<State> state{State::NotLoaded};
+thread_local unsigned long callsBeforeLoad = 0;
 
 template <typename Function>
-Function* Find(const char* name)
+Function* Find(std::atomic<Function*>& slot, const char* name)
 {
-    void* const handle = Libraries();
-    return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
+    Function* found = slot.load(std::memory_order_acquire);
+    if (found != nullptr)
+        return found;
+    void* const handle = libraries.load(std::memory_order_acquire);
+    if (handle == nullptr) {
+        ++callsBeforeLoad;
+        return nullptr;
+    }
+    found = reinterpret_cast<Function*>(dlsym(handle, name));
+    slot.store(found, std::memory_order_release);
+    return found;
 }
 
 }  // namespace
 
-#define DUVO_SDL_FUNCTION(name) static auto* const real = Find<decltype(name)>(#name)
+namespace SdlLoader {
+
+bool Load()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Bound at once, so SDL's audio thread never stops to resolve a symbol.
+        void* const handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        libraries.store(handle, std::memory_order_release);
+        state.store(handle != nullptr ? State::Loaded : State::Missing, std::memory_order_release);
+    });
+    return Loaded();
+}
+
+bool Loaded() { return state.load(std::memory_order_acquire) == State::Loaded; }
+
+bool Missing() { return state.load(std::memory_order_acquire) == State::Missing; }
+
+unsigned long CallsBeforeLoad() { return callsBeforeLoad; }
+
+}  // namespace SdlLoader
+
+#define DUVO_SDL_FUNCTION(name)                           \
+    static std::atomic<decltype(&name)> slot{nullptr};    \
+    auto* const real = Find(slot, #name)
 
 extern "C" {
 
@@ -63,22 +103,17 @@ SDL_RWops* SDL_RWFromConstMem(const void* mem, int size)
     return real ? real(mem, size) : nullptr;
 }
 
-size_t SDL_RWread(SDL_RWops* context, void* ptr, size_t size, size_t maxnum)
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audioBuf, Uint32* audioLen)
 {
-    DUVO_SDL_FUNCTION(SDL_RWread);
-    return real ? real(context, ptr, size, maxnum) : 0;
+    DUVO_SDL_FUNCTION(SDL_LoadWAV_RW);
+    return real ? real(src, freesrc, spec, audioBuf, audioLen) : nullptr;
 }
 
-Sint64 SDL_RWseek(SDL_RWops* context, Sint64 offset, int whence)
+void SDL_FreeWAV(Uint8* audioBuf)
 {
-    DUVO_SDL_FUNCTION(SDL_RWseek);
-    return real ? real(context, offset, whence) : -1;
-}
-
-int SDL_RWclose(SDL_RWops* context)
-{
-    DUVO_SDL_FUNCTION(SDL_RWclose);
-    return real ? real(context) : -1;
+    DUVO_SDL_FUNCTION(SDL_FreeWAV);
+    if (real)
+        real(audioBuf);
 }
 
 int Mix_OpenAudioDevice(int frequency, Uint16 format, int channels, int chunksize, const char* device,

@@ -1,6 +1,6 @@
 // WavePlayer over SDL2_mixer: event sounds stream through the mixer's music
 // hook, sounds from memory play as chunks on one reserved channel, and a
-// thread of our own releases the device once everything has been silent for a while.
+// thread of our own loads the libraries, opens, feeds and releases the device.
 #include "waveplayer.h"
 
 #include <SDL.h>
@@ -10,25 +10,53 @@
 
 #include <sys/stat.h>
 
+#include "sdlloader.h"
+
 namespace {
 
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
-constexpr int kBufferFrames = 1024;  // about 23 ms per mixing pass
-constexpr int kMemoryChannel = 0;    // the one mixer channel, for sounds from memory
-// How often the releasing thread looks whether anything still plays, while
+// About 5.8 ms per mixing pass: a sound started while the device is open
+// waits behind at most about two of them.
+constexpr int kBufferFrames = 384;
+constexpr int kMemoryChannel = 0;  // the one mixer channel, for sounds from memory
+// How often the player's thread looks whether anything still plays, while
 // the device is open (and only then).
 constexpr std::chrono::milliseconds kIdlePoll{250};
 
-// True when the stream starts with a RIFF header of form WAVE; rewinds it.
-// SDL_mixer would also decode AIFF, VOC and compressed music here, which a
-// waveaudio device refuses.
-bool IsRiffWave(SDL_RWops* stream)
+uint32_t Get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// True when the bytes are a RIFF file of form WAVE holding a format chunk of
+// at least the plain PCM size and a data chunk. SDL_mixer would also decode
+// AIFF, VOC and compressed music, which a waveaudio device refuses.
+bool IsRiffWave(const std::vector<uint8_t>& file)
 {
-    char header[12];
-    const bool wave = SDL_RWread(stream, header, 1, sizeof header) == sizeof header &&
-                      std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
-    return SDL_RWseek(stream, 0, RW_SEEK_SET) == 0 && wave;
+    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0)
+        return false;
+    bool format = false;
+    bool data = false;
+    for (size_t at = 12; at + 8 <= file.size() && !(format && data);) {
+        const uint64_t size = Get32(file.data() + at + 4);
+        format = format || (std::memcmp(file.data() + at, "fmt ", 4) == 0 && size >= 16 && at + 8 + size <= file.size());
+        data = data || std::memcmp(file.data() + at, "data", 4) == 0;
+        at += 8 + size + (size & 1);
+    }
+    return format && data;
+}
+
+// True when SDL decodes the bytes as a wave; only once the libraries are loaded.
+bool SdlDecodes(const std::vector<uint8_t>& file)
+{
+    SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (memory == nullptr)
+        return false;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr)
+        return false;
+    SDL_FreeWAV(samples);
+    return true;
 }
 
 }  // namespace
@@ -39,6 +67,8 @@ WavePlayer& WavePlayer::Instance()
     return player;
 }
 
+WavePlayer::WavePlayer() : worker([this] { Work(); }) {}
+
 WavePlayer::~WavePlayer()
 {
     {
@@ -46,13 +76,181 @@ WavePlayer::~WavePlayer()
         stopping = true;
     }
     wake.notify_all();
-    if (releaser.joinable())
-        releaser.join();
+    worker.join();
     CloseDevice();
     for (auto& [handle, sound] : sounds)
-        if (sound.chunk != nullptr)
-            Mix_FreeChunk(sound.chunk);
+        FreeChunk(*sound);
+    for (Request& request : requests)
+        if (request.sound != nullptr)
+            FreeChunk(*request.sound);
     sounds.clear();
+    requests.clear();
+}
+
+uint16_t WavePlayer::Keep(std::shared_ptr<Sound> sound)
+{
+    if (sounds.size() >= 0xFFFF)
+        return 0;
+    uint16_t handle = lastHandle;
+    do
+        ++handle;
+    while (handle == 0 || sounds.count(handle) != 0);
+    sounds.emplace(handle, std::move(sound));
+    lastHandle = handle;
+    return handle;
+}
+
+uint64_t WavePlayer::Post(Request request)
+{
+    requests.push_back(std::move(request));
+    wake.notify_one();
+    return ++posted;
+}
+
+uint16_t WavePlayer::Open(const std::string& utf8Path)
+{
+    // Only regular files: opening a pipe would wait for a writer, and the caller
+    // must never wait.
+    struct stat st {};
+    if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    // Reads the format and finds the data; the samples are read as they play.
+    auto sound = std::make_shared<Sound>();
+    sound->event = true;
+    const unsigned long before = SdlLoader::CallsBeforeLoad();
+    sound->stream = WaveStream::Open(utf8Path, kDeviceRate);
+    if (sound->stream == nullptr) {
+        // Headers that passed every check but the one that needs SDL (its
+        // converter) are opened again once the libraries are loaded.
+        if (SdlLoader::CallsBeforeLoad() == before || SdlLoader::Missing())
+            return 0;
+        sound->path = utf8Path;
+    }
+    std::lock_guard lock(mutex);
+    const uint16_t handle = Keep(sound);
+    if (handle != 0 && sound->stream == nullptr)
+        Post({Request::Prepare, std::move(sound)});
+    return handle;
+}
+
+uint16_t WavePlayer::OpenMemory(const std::vector<uint8_t>& waveFile)
+{
+    if (!IsRiffWave(waveFile) || SdlLoader::Missing() || (SdlLoader::Loaded() && !SdlDecodes(waveFile)))
+        return 0;
+    auto sound = std::make_shared<Sound>();
+    sound->waveFile = waveFile;
+    std::lock_guard lock(mutex);
+    return Keep(std::move(sound));
+}
+
+bool WavePlayer::Play(uint16_t handle)
+{
+    std::unique_lock lock(mutex);
+    const auto found = sounds.find(handle);
+    if (found == sounds.end())
+        return false;
+    // Wait only where the answer is not known yet and may be no: after a
+    // failure, and while the run's first opening is still under way.
+    const Device state = device.load();
+    const bool wait = state == Device::Failed || (state == Device::Untried && playsQueued > 0);
+    ++playsQueued;
+    const uint64_t ticket = Post({Request::Play, found->second});
+    if (!wait)
+        return true;
+    served.wait(lock, [&] { return done >= ticket; });
+    return device.load() == Device::Open;
+}
+
+bool WavePlayer::Close(uint16_t handle)
+{
+    std::lock_guard lock(mutex);
+    const auto found = sounds.find(handle);
+    if (found == sounds.end())
+        return false;
+    Post({Request::Close, std::move(found->second)});
+    sounds.erase(found);
+    return true;
+}
+
+bool WavePlayer::DeviceOpen() { return device.load() == Device::Open; }
+
+void WavePlayer::Work()
+{
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        if (requests.empty()) {
+            if (!deviceOpen) {
+                wake.wait(lock);  // no wake-ups at all while the device is released
+                continue;
+            }
+            wake.wait_for(lock, kIdlePoll);
+            if (stopping || !requests.empty())
+                continue;
+            lock.unlock();
+            if (DeviceLost()) {
+                CloseDevice();
+                device = Device::Failed;
+            } else if (const auto now = std::chrono::steady_clock::now(); Playing()) {
+                lastHeard = now;
+            } else if (now - lastHeard >= kReleaseDelay) {
+                CloseDevice();
+                device = Device::Released;
+            }
+            lock.lock();
+            continue;
+        }
+        Request request = std::move(requests.front());
+        requests.pop_front();
+        lock.unlock();
+        Serve(request);
+        request.sound.reset();  // a closed sound ends here, on this thread
+        lock.lock();
+        playsQueued -= request.kind == Request::Play;
+        ++done;
+        served.notify_all();
+    }
+}
+
+void WavePlayer::Serve(const Request& request)
+{
+    Sound& sound = *request.sound;
+    switch (request.kind) {
+    case Request::Prepare:
+        if (SdlLoader::Load() && sound.stream == nullptr && !sound.path.empty()) {
+            sound.stream = WaveStream::Open(sound.path, kDeviceRate);
+            sound.path.clear();
+        }
+        return;
+    case Request::Close:
+        if (sound.stream != nullptr && sound.stream.get() == eventSound)
+            StopEventSound();
+        FreeChunk(sound);  // freeing a chunk halts it where it still plays
+        return;
+    case Request::Play:
+        if (!SdlLoader::Load() || !OpenDevice()) {
+            device = Device::Failed;
+            return;
+        }
+        device = Device::Open;
+        if (sound.event) {
+            if (sound.stream == nullptr)
+                return;  // refused by the decoder once the libraries were there
+            StopEventSound();
+            sound.stream->Rewind();
+            eventSound = sound.stream.get();
+            eventPlaying = true;
+            Mix_HookMusic(FeedEventSound, this);
+            return;
+        }
+        if (sound.chunk == nullptr && !sound.waveFile.empty()) {
+            if (SDL_RWops* memory = SDL_RWFromConstMem(sound.waveFile.data(), int(sound.waveFile.size())))
+                sound.chunk = Mix_LoadWAV_RW(memory, 1);
+            std::vector<uint8_t>().swap(sound.waveFile);
+        }
+        if (sound.chunk != nullptr)
+            Mix_PlayChannel(kMemoryChannel, sound.chunk, 0);
+        return;
+    }
 }
 
 bool WavePlayer::OpenDevice()
@@ -77,13 +275,10 @@ bool WavePlayer::OpenDevice()
         Mix_AllocateChannels(kMemoryChannel + 1);
         Mix_ReserveChannels(kMemoryChannel + 1);
         deviceOpen = true;
-        if (!releaser.joinable())
-            releaser = std::thread([this] { ReleaseWhenIdle(); });
     }
-    // Counted as heard from now on, so the device outlives the call that
-    // opened it by the release delay even when nothing is started.
+    // Counted as heard from now on, so the device outlives the sound that
+    // opened it by the release delay even when that sound is refused.
     lastHeard = std::chrono::steady_clock::now();
-    wake.notify_all();
     return true;
 }
 
@@ -116,9 +311,17 @@ bool WavePlayer::Playing() { return deviceOpen && (eventPlaying || Mix_Playing(k
 void WavePlayer::StopEventSound()
 {
     // Unhooking waits for a mixing pass under way, so the stream is free after it.
-    Mix_HookMusic(nullptr, nullptr);
+    if (deviceOpen)
+        Mix_HookMusic(nullptr, nullptr);
     eventSound = nullptr;
     eventPlaying = false;
+}
+
+void WavePlayer::FreeChunk(Sound& sound)
+{
+    if (sound.chunk != nullptr)
+        Mix_FreeChunk(sound.chunk);
+    sound.chunk = nullptr;
 }
 
 void WavePlayer::FeedEventSound(void* player, uint8_t* out, int bytes)
@@ -127,109 +330,4 @@ void WavePlayer::FeedEventSound(void* player, uint8_t* out, int bytes)
     auto* self = static_cast<WavePlayer*>(player);
     if (self->eventPlaying && self->eventSound->Fill(out, bytes) < bytes)
         self->eventPlaying = false;
-}
-
-void WavePlayer::ReleaseWhenIdle()
-{
-    std::unique_lock lock(mutex);
-    while (!stopping) {
-        if (!deviceOpen) {
-            wake.wait(lock);  // no wake-ups at all while the device is released
-            continue;
-        }
-        wake.wait_for(lock, kIdlePoll);
-        if (stopping || !deviceOpen)
-            continue;
-        const auto now = std::chrono::steady_clock::now();
-        if (Playing())
-            lastHeard = now;
-        else if (now - lastHeard >= kReleaseDelay)
-            CloseDevice();
-    }
-}
-
-uint16_t WavePlayer::Keep(Sound&& sound)
-{
-    if (sounds.size() < 0xFFFF) {
-        uint16_t handle = lastHandle;
-        do
-            ++handle;
-        while (handle == 0 || sounds.count(handle) != 0);
-        sounds.emplace(handle, std::move(sound));
-        lastHandle = handle;
-        return handle;
-    }
-    if (sound.chunk != nullptr)
-        Mix_FreeChunk(sound.chunk);
-    return 0;
-}
-
-uint16_t WavePlayer::Open(const std::string& utf8Path)
-{
-    // Only regular files: opening a pipe would wait for a writer, and the caller
-    // must never wait.
-    struct stat st {};
-    if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return 0;
-    std::lock_guard lock(mutex);
-    if (!OpenDevice())
-        return 0;
-    // Reads the format and finds the data; the samples are read as they play.
-    std::unique_ptr<WaveStream> stream = WaveStream::Open(utf8Path, kDeviceRate);
-    return stream == nullptr ? 0 : Keep({std::move(stream), nullptr});
-}
-
-uint16_t WavePlayer::OpenMemory(const std::vector<uint8_t>& waveFile)
-{
-    std::lock_guard lock(mutex);
-    if (!OpenDevice())
-        return 0;
-    SDL_RWops* memory = SDL_RWFromConstMem(waveFile.data(), static_cast<int>(waveFile.size()));
-    if (memory == nullptr)
-        return 0;
-    if (!IsRiffWave(memory)) {
-        SDL_RWclose(memory);
-        return 0;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 1);
-    return chunk == nullptr ? 0 : Keep({nullptr, chunk});
-}
-
-bool WavePlayer::Play(uint16_t handle)
-{
-    std::lock_guard lock(mutex);
-    const auto found = sounds.find(handle);
-    if (found == sounds.end() || !OpenDevice())
-        return false;
-    const Sound& sound = found->second;
-    if (sound.stream != nullptr) {
-        StopEventSound();
-        sound.stream->Rewind();
-        eventSound = sound.stream.get();
-        eventPlaying = true;
-        Mix_HookMusic(FeedEventSound, this);
-        return true;
-    }
-    return Mix_PlayChannel(kMemoryChannel, sound.chunk, 0) >= 0;
-}
-
-bool WavePlayer::Close(uint16_t handle)
-{
-    std::lock_guard lock(mutex);
-    const auto found = sounds.find(handle);
-    if (found == sounds.end())
-        return false;
-    // Freeing a sound halts it where it still plays.
-    if (found->second.stream != nullptr && found->second.stream.get() == eventSound)
-        StopEventSound();
-    if (found->second.chunk != nullptr)
-        Mix_FreeChunk(found->second.chunk);
-    sounds.erase(found);
-    return true;
-}
-
-bool WavePlayer::DeviceOpen()
-{
-    std::lock_guard lock(mutex);
-    return deviceOpen;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,12 +25,22 @@ struct Mix_Chunk;
 // short built-in sound (a beep), decoded once, on a line of its own, so a beep
 // never cuts an event sound and an event sound never cuts a beep.
 //
-// The device is opened when a sound is opened or started and released a short
-// time after the last sound ends, so that a silent program keeps no audio
-// thread and the sound server can suspend its sink. When the device cannot be
-// opened, Open and Play fail and the next call tries again, so a machine
-// without sound is silent, never stuck. A device lost with its sound server is
-// replaced at the next Open or Play. All public calls come from one thread.
+// Everything slow happens on a thread of the player's own: loading the sound
+// libraries, opening and closing the device, starting and stopping sounds. A
+// call only checks the file's headers and hands the work over, so it returns
+// within a fraction of a millisecond. The device is opened when a sound is
+// started and released a short time after the last sound ends, so that a
+// silent program keeps no audio thread and the sound server can suspend its
+// sink.
+//
+// Failures are known once the player's thread has met them: after a device
+// that would not open (or was lost with its sound server), and while the first
+// opening of a run is still under way, Play waits for its own attempt and
+// answers truly, so a machine without sound is silent, never stuck, and gets
+// 0 handles from PlayWave as it always did. Before the libraries are loaded
+// (the first sound of a run), a file whose headers pass every check made
+// without them is taken on trust and refused silently later if the decoder
+// refuses it. All public calls come from one thread.
 class WavePlayer {
 public:
     static WavePlayer& Instance();
@@ -40,9 +51,10 @@ public:
     // Opens a RIFF wave file (PCM of 8 to 32 bits, float, ADPCM, A-law or
     // mu-law) for streaming; only its headers are read here. Returns its
     // handle, never 0, or 0 when the path holds no regular file or no playable
-    // wave file, or when no audio device can be opened.
+    // wave file.
     uint16_t Open(const std::string& utf8Path);
-    // Decodes a short wave file held in memory. Same results as Open.
+    // Takes a short wave file held in memory, decoded at its first play. Same
+    // results as Open.
     uint16_t OpenMemory(const std::vector<uint8_t>& waveFile);
     // Starts the sound from its beginning and returns at once: an event sound
     // halts the event sound playing, a sound from memory halts the one from
@@ -60,36 +72,60 @@ public:
     static constexpr std::chrono::milliseconds kReleaseDelay{1500};
 
 private:
+    // Filled by the caller's thread before it is handed over; after that only
+    // the player's thread touches it.
     struct Sound {
+        bool event = false;                  // opened by path
+        std::string path;                    // an event sound to open once the libraries are loaded
         std::unique_ptr<WaveStream> stream;  // an event sound, read from its file as it plays
-        Mix_Chunk* chunk = nullptr;          // a sound from memory, decoded whole
+        std::vector<uint8_t> waveFile;       // a sound from memory, until it is decoded
+        Mix_Chunk* chunk = nullptr;          // ... and decoded whole
+    };
+    enum class Device { Untried, Open, Released, Failed };
+    struct Request {
+        enum Kind { Prepare, Play, Close } kind;
+        std::shared_ptr<Sound> sound;
     };
 
-    WavePlayer() = default;
-    // Stops the releasing thread, releases every sound and the device.
+    WavePlayer();
+    // Stops the player's thread, releases every sound and the device.
     ~WavePlayer();
 
+    uint16_t Keep(std::shared_ptr<Sound> sound);
+    // Queues a request; returns its number.
+    uint64_t Post(Request request);
+
+    // The player's thread and what only it does.
+    void Work();
+    void Serve(const Request& request);
     bool OpenDevice();
     void CloseDevice();
     bool DeviceLost();
     void StopEventSound();
+    bool Playing();
+    void FreeChunk(Sound& sound);
     // Fills the mixer's output with the event sound; runs on SDL's audio thread.
     static void FeedEventSound(void* player, uint8_t* out, int bytes);
-    bool Playing();
-    void ReleaseWhenIdle();
-    uint16_t Keep(Sound&& sound);
 
-    std::mutex mutex;  // guards everything below and every mixer call
-    std::condition_variable wake;
-    std::thread releaser;
+    std::mutex mutex;  // guards what both threads use: the requests, the handles, the counts
+    std::condition_variable wake;    // the player's thread: a request, or stopping
+    std::condition_variable served;  // a caller waiting for its request
+    std::deque<Request> requests;
+    uint64_t posted = 0;
+    uint64_t done = 0;
+    int playsQueued = 0;
     bool stopping = false;
-    std::chrono::steady_clock::time_point lastHeard;
-
-    bool deviceOpen = false;
     uint16_t lastHandle = 0;
-    std::unordered_map<uint16_t, Sound> sounds;
+    std::unordered_map<uint16_t, std::shared_ptr<Sound>> sounds;
+    std::atomic<Device> device{Device::Untried};
+
+    // The player's thread only.
+    bool deviceOpen = false;
+    std::chrono::steady_clock::time_point lastHeard;
     // The event sound that plays, changed only while the audio thread is kept
     // out of it; the audio thread clears eventPlaying at the sound's end.
     WaveStream* eventSound = nullptr;
     std::atomic<bool> eventPlaying{false};
+
+    std::thread worker;  // last: started once everything above exists
 };
