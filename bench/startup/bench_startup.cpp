@@ -150,7 +150,7 @@ std::string BackFile(const std::string& path) { return "[Deck]\nBack From File=1
 std::string StartSound(const std::string& path) { return "[Sounds]\nStart=" + path + "\nStart Enable=1\n"; }
 
 // A set-up beside its floor set-up: start-up time within `timeTarget` times
-// the floor's, peak memory within `memoryTarget` MiB of it.
+// the floor's, peak memory within `memoryTarget` MiB of it (no target when negative).
 void CompareSetups(const std::string& program, const std::string& dir, const char* name, const char* what,
                    const std::string& ini, const std::string& floorIni, double timeTarget, double memoryTarget,
                    int rounds)
@@ -160,11 +160,12 @@ void CompareSetups(const std::string& program, const std::string& dir, const cha
     const Medians m = Compare(program, env, program, floorEnv, rounds);
     std::printf("  %s: %.1f ms, %.1f MB peak, against %.1f ms, %.1f MB\n", what, m.a.milliseconds,
                 m.a.peakMegabytes, m.b.milliseconds, m.b.peakMegabytes);
-    std::printf("BENCH %s_ms %.2f %.2f %.3f %.1f\n", name, m.a.milliseconds, m.b.milliseconds,
+    std::printf("BENCH %s_ms %.2f %.2f %.3f %.2f\n", name, m.a.milliseconds, m.b.milliseconds,
                 m.a.milliseconds / m.b.milliseconds, timeTarget);
     // The ratio column holds the excess in MiB here.
-    std::printf("BENCH %s_rss_plus_MiB %.2f %.2f %.2f %.0f\n", name, m.a.peakMegabytes, m.b.peakMegabytes,
-                m.a.peakMegabytes - m.b.peakMegabytes, memoryTarget);
+    const std::string target = memoryTarget < 0 ? "-" : std::to_string(int(memoryTarget));
+    std::printf("BENCH %s_rss_plus_MiB %.2f %.2f %.2f %s\n", name, m.a.peakMegabytes, m.b.peakMegabytes,
+                m.a.peakMegabytes - m.b.peakMegabytes, target.c_str());
 }
 
 }  // namespace
@@ -225,6 +226,8 @@ int main(int argc, char** argv)
                       BackFile(back8), "", 1.3, 10, rounds);
         CompareSetups(program, dir, "startup_back_sparse_4GiB", "300 x 300 back in a 4 GiB sparse file vs a small file",
                       BackFile(sparse), BackFile(small), 1.1, 1, rounds);
+        CompareSetups(program, dir, "startup_sound", "1-second start sound vs none", StartSound(wave1), "", 1.05, -1,
+                      rounds);
         CompareSetups(program, dir, "startup_sound_10min", "10-minute start sound vs a 1-second one",
                       StartSound(wave600), StartSound(wave1), 1.1, 5, rounds);
     }

@@ -3,6 +3,8 @@
 // thread of our own loads the libraries, opens, feeds and releases the device.
 #include "waveplayer.h"
 
+#include <QAbstractEventDispatcher>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -100,8 +102,31 @@ uint16_t WavePlayer::Keep(std::shared_ptr<Sound> sound)
     return handle;
 }
 
+void WavePlayer::HoldUntilIdle()
+{
+    if (held || SdlLoader::Loaded() || SdlLoader::Missing())
+        return;
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
+        return;
+    held = true;
+    holdEnds = std::chrono::steady_clock::now() + kIdleWait;
+    idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { ReleaseHold(); });
+}
+
+void WavePlayer::ReleaseHold()
+{
+    QObject::disconnect(idle);
+    {
+        std::lock_guard lock(mutex);
+        held = false;
+    }
+    wake.notify_all();
+}
+
 uint64_t WavePlayer::Post(Request request)
 {
+    HoldUntilIdle();
     requests.push_back(std::move(request));
     wake.notify_one();
     return ++posted;
@@ -157,6 +182,10 @@ bool WavePlayer::Play(uint16_t handle)
     const uint64_t ticket = Post({Request::Play, found->second});
     if (!wait)
         return true;
+    // The answer is wanted now: the libraries may not wait for an idle moment.
+    QObject::disconnect(idle);
+    held = false;
+    wake.notify_all();
     served.wait(lock, [&] { return done >= ticket; });
     return device.load() == Device::Open;
 }
@@ -178,6 +207,13 @@ void WavePlayer::Work()
 {
     std::unique_lock lock(mutex);
     while (!stopping) {
+        if (held) {
+            // A loop that never waits for events (or a caller stuck elsewhere)
+            // only delays the first sound.
+            if (wake.wait_until(lock, holdEnds) == std::cv_status::timeout)
+                held = false;
+            continue;
+        }
         if (requests.empty()) {
             if (!deviceOpen) {
                 wake.wait(lock);  // no wake-ups at all while the device is released

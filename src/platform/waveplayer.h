@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QMetaObject>
+
 #include "wavestream.h"
 
 struct Mix_Chunk;
@@ -28,7 +30,11 @@ struct Mix_Chunk;
 // Everything slow happens on a thread of the player's own: loading the sound
 // libraries, opening and closing the device, starting and stopping sounds. A
 // call only checks the file's headers and hands the work over, so it returns
-// within a fraction of a millisecond. The device is opened when a sound is
+// within a fraction of a millisecond. Loading the libraries maps and relocates
+// some forty of them, which would slow the caller's own start-up beside it,
+// so where the calling thread runs a Qt event loop they are loaded once that
+// loop first has nothing to do (a start sound begins just after the window's
+// first paint), or kIdleWait after the call at the latest. The device is opened when a sound is
 // started and released a short time after the last sound ends, so that a
 // silent program keeps no audio thread and the sound server can suspend its
 // sink.
@@ -70,6 +76,8 @@ public:
 
     // How long the device stays open after the last sound has ended.
     static constexpr std::chrono::milliseconds kReleaseDelay{1500};
+    // The longest the first sound of a run waits for the caller's idle moment.
+    static constexpr std::chrono::milliseconds kIdleWait{50};
 
 private:
     // Filled by the caller's thread before it is handed over; after that only
@@ -92,6 +100,10 @@ private:
     ~WavePlayer();
 
     uint16_t Keep(std::shared_ptr<Sound> sound);
+    // Keeps the player's thread from loading the libraries until the calling
+    // thread's event loop is idle; with the mutex held.
+    void HoldUntilIdle();
+    void ReleaseHold();
     // Queues a request; returns its number.
     uint64_t Post(Request request);
 
@@ -115,6 +127,9 @@ private:
     uint64_t done = 0;
     int playsQueued = 0;
     bool stopping = false;
+    bool held = false;  // the libraries wait for the caller's idle moment
+    std::chrono::steady_clock::time_point holdEnds;
+    QMetaObject::Connection idle;
     uint16_t lastHandle = 0;
     std::unordered_map<uint16_t, std::shared_ptr<Sound>> sounds;
     std::atomic<Device> device{Device::Untried};
