@@ -62,7 +62,9 @@ GameSettings PlayedSettings()
     return s;
 }
 
-void Run(const std::string& dir, const char* label, const char* name, int foreignLines, int rounds)
+// Prints the figures of one file; returns the load's time per byte in microseconds.
+double Run(const std::string& dir, const char* label, const char* name, int foreignLines, int rounds,
+           const char* loadTarget = "-")
 {
     const std::string path = dir + "/Duvo32.ini";
     const std::string floorPath = dir + "/raw.ini";
@@ -92,10 +94,14 @@ void Run(const std::string& dir, const char* label, const char* name, int foreig
         }));
         saveFloor.push_back(Microseconds([&] { RawWrite(floorPath, RawRead(floorPath)); }));
     }
-    const double l = Median(load), lf = Median(loadFloor), s = Median(save), sf = Median(saveFloor);
+    // Loads are short enough for a neighbour's burst to double one: the fastest of each.
+    const double l = *std::min_element(load.begin(), load.end());
+    const double lf = *std::min_element(loadFloor.begin(), loadFloor.end());
+    const double s = Median(save), sf = Median(saveFloor);
     std::printf("%-28s %8zu %10.1f %10.1f %6.2f %10.1f %10.1f %6.2f\n", label, bytes, l, lf, l / lf, s, sf, s / sf);
-    std::printf("BENCH settings_load_%s_us %.2f %.2f %.3f -\n", name, l, lf, l / lf);
+    std::printf("BENCH settings_load_%s_us %.2f %.2f %.3f %s\n", name, l, lf, l / lf, loadTarget);
     std::printf("BENCH settings_save_%s_us %.2f %.2f %.3f -\n", name, s, sf, s / sf);
+    return l / double(bytes);
 }
 
 }  // namespace
@@ -110,12 +116,18 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("settings load and save, median of %d rounds, in %s\n", rounds, dir.c_str());
-    std::printf("load = read file + ReadSettings; save = read file + WriteSettings + atomic commit\n");
+    std::printf("load (fastest round) = read file + ReadSettings; save = read file + WriteSettings + atomic commit\n");
     std::printf("floors: fopen/fread; fopen/fread + fopen/fwrite/fsync/rename (no folder fsync)\n");
     std::printf("%-28s %8s %10s %10s %6s %10s %10s %6s\n", "file", "bytes", "load us", "floor us", "ratio",
                 "save us", "floor us", "ratio");
     Run(dir, "settings only", "plain", 0, rounds);
-    Run(dir, "with 2000 foreign keys", "2000_foreign_keys", 2000, std::max(1, rounds / 10));
+    // Loading stays within a few raw reads of the file however many keys of
+    // other programs it holds: the same ratio at ten times the keys.
+    const double small = Run(dir, "with 2000 foreign keys", "2000_foreign_keys", 2000, std::max(1, rounds / 10), "5");
+    const double large = Run(dir, "with 20000 foreign keys", "20000_foreign_keys", 20000, std::max(1, rounds / 30));
+    // Linear in the file's size: the load's time per byte at ten times the
+    // keys, beside that at 2000 keys.
+    std::printf("BENCH settings_load_per_byte_20000_vs_2000 %.5f %.5f %.3f 1.2\n", large, small, large / small);
     ::unlink((dir + "/Duvo32.ini").c_str());
     ::unlink((dir + "/raw.ini").c_str());
     ::rmdir(dir.c_str());

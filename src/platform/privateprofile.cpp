@@ -1,6 +1,7 @@
 // PrivateProfile: INI text lookup and in-place edits, and the atomic replace of the file.
 #include "privateprofile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -20,11 +21,18 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 // A UTF-8 byte order mark that some editors put before the first line.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Sets what a line holds from its text, from `from` on.
-void Classify(IniLine& line, size_t from = 0)
+// What a line holds, found in its text from `from` on; offsets are within `t`.
+struct Shape {
+    IniLine::Kind kind = IniLine::Other;
+    size_t nameBegin = 0;
+    size_t nameEnd = 0;
+    size_t valueBegin = 0;
+    size_t valueEnd = 0;
+};
+
+Shape ShapeOf(std::string_view t, size_t from = 0)
 {
-    const std::string& t = line.text;
-    line.kind = IniLine::Other;
+    Shape shape;
     size_t b = from;
     size_t e = t.size();
     while (b < e && IsBlank(t[b]))
@@ -32,38 +40,68 @@ void Classify(IniLine& line, size_t from = 0)
     while (e > b && IsBlank(t[e - 1]))
         --e;
     if (b == e || t[b] == ';')
-        return;
+        return shape;
     if (t[b] == '[') {
         const size_t close = t.rfind(']', e - 1);
         if (close == npos || close <= b)
-            return;
+            return shape;
         size_t nb = b + 1;
         size_t ne = close;
         while (nb < ne && IsBlank(t[nb]))
             ++nb;
         while (ne > nb && IsBlank(t[ne - 1]))
             --ne;
-        line.kind = IniLine::Section;
-        line.nameBegin = nb;
-        line.nameEnd = ne;
-        return;
+        shape.kind = IniLine::Section;
+        shape.nameBegin = nb;
+        shape.nameEnd = ne;
+        return shape;
     }
     const size_t eq = t.find('=', b);
     if (eq == npos || eq >= e)
-        return;
+        return shape;
     size_t ke = eq;
     while (ke > b && IsBlank(t[ke - 1]))
         --ke;
     if (ke == b)
-        return;
+        return shape;
     size_t vb = eq + 1;
     while (vb < e && IsBlank(t[vb]))
         ++vb;
-    line.kind = IniLine::Key;
-    line.nameBegin = b;
-    line.nameEnd = ke;
-    line.valueBegin = vb;
-    line.valueEnd = e;
+    shape = {IniLine::Key, b, ke, vb, e};
+    return shape;
+}
+
+// Sets what a line holds from its text, from `from` on.
+void Classify(IniLine& line, size_t from = 0)
+{
+    const Shape shape = ShapeOf(line.text, from);
+    line.kind = shape.kind;
+    if (shape.kind == IniLine::Other)
+        return;
+    line.nameBegin = shape.nameBegin;
+    line.nameEnd = shape.nameEnd;
+    line.valueBegin = shape.valueBegin;
+    line.valueEnd = shape.valueEnd;
+}
+
+// Calls `visit(begin, end, next)` for each line of `text`: its text is
+// [begin, end), the next line starts at `next`. CR, LF and CR LF end a line.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit&& visit)
+{
+    size_t cr = text.find('\r');  // the next CR from `pos` on; most files have none
+    for (size_t pos = 0; pos < text.size();) {
+        if (cr != npos && cr < pos)
+            cr = text.find('\r', pos);
+        const size_t end = std::min(text.find('\n', pos), cr);
+        if (end == npos) {
+            visit(pos, text.size(), text.size());
+            return;
+        }
+        const size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+        visit(pos, end, next);
+        pos = next;
+    }
 }
 
 IniLine MakeLine(std::string text, std::string ending)
@@ -79,28 +117,40 @@ IniLine MakeLine(std::string text, std::string ending)
 std::vector<IniLine> SplitLines(const std::string& text)
 {
     std::vector<IniLine> lines;
-    for (size_t pos = 0; pos < text.size();) {
-        const size_t end = text.find_first_of("\r\n", pos);
-        if (end == npos) {
-            lines.push_back(MakeLine(text.substr(pos), ""));
-            break;
-        }
-        const size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
-        lines.push_back(MakeLine(text.substr(pos, end - pos), text.substr(end, next - end)));
-        pos = next;
-    }
+    ForEachLine(text, [&](size_t begin, size_t end, size_t next) {
+        lines.push_back(MakeLine(text.substr(begin, end - begin), text.substr(end, next - end)));
+    });
     // The mark is kept as text but starts no name.
     if (!lines.empty() && lines.front().text.starts_with(kByteOrderMark))
         Classify(lines.front(), kByteOrderMark.size());
     return lines;
 }
 
-bool SameName(const IniLine& line, const std::string& name)
+// The section and key lines of an unedited text, in order, with offsets
+// within the whole text: what lookups read until the first edit, so loading
+// a file makes no string per line.
+std::vector<IniEntry> IndexLines(const std::string& text)
 {
-    if (line.nameEnd - line.nameBegin != name.size())
+    std::vector<IniEntry> entries;
+    ForEachLine(text, [&](size_t begin, size_t end, size_t) {
+        const std::string_view line(text.data() + begin, end - begin);
+        // The mark is kept as text but starts no name.
+        const size_t from = begin == 0 && line.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+        const Shape shape = ShapeOf(line, from);
+        if (shape.kind != IniLine::Other)
+            entries.push_back({shape.kind, begin + shape.nameBegin, begin + shape.nameEnd, begin + shape.valueBegin,
+                               begin + shape.valueEnd});
+    });
+    return entries;
+}
+
+// True when text[begin, end) is `name`, without regard to ASCII case.
+bool SameName(std::string_view text, size_t begin, size_t end, const std::string& name)
+{
+    if (end - begin != name.size())
         return false;
     for (size_t i = 0; i < name.size(); ++i) {
-        char a = line.text[line.nameBegin + i];
+        char a = text[begin + i];
         char b = name[i];
         if (a >= 'A' && a <= 'Z')
             a = static_cast<char>(a - 'A' + 'a');
@@ -110,6 +160,11 @@ bool SameName(const IniLine& line, const std::string& name)
             return false;
     }
     return true;
+}
+
+bool SameName(const IniLine& line, const std::string& name)
+{
+    return SameName(line.text, line.nameBegin, line.nameEnd, name);
 }
 
 // Where a key is, or where it would go.
@@ -141,6 +196,14 @@ Location Find(const std::vector<IniLine>& lines, const std::string& section, con
     return loc;
 }
 
+// A value as read: without one pair of matching quotes around it.
+void Unquote(std::string_view v, std::string& value)
+{
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    value.assign(v);
+}
+
 bool Lookup(const std::vector<IniLine>& lines, const std::string& section, const std::string& key,
             std::string& value)
 {
@@ -148,11 +211,28 @@ bool Lookup(const std::vector<IniLine>& lines, const std::string& section, const
     if (loc.key == npos)
         return false;
     const IniLine& line = lines[loc.key];
-    std::string_view v(line.text.data() + line.valueBegin, line.valueEnd - line.valueBegin);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    value.assign(v);
+    Unquote(std::string_view(line.text.data() + line.valueBegin, line.valueEnd - line.valueBegin), value);
     return true;
+}
+
+// The same lookup over the index of an unedited text: the section among
+// the section entries, then the key among that section's entries.
+bool Lookup(const std::string& text, const std::vector<IniEntry>& entries, const std::vector<size_t>& sections,
+            const std::string& section, const std::string& key, std::string& value)
+{
+    const auto found = std::find_if(sections.begin(), sections.end(), [&](size_t i) {
+        return SameName(text, entries[i].nameBegin, entries[i].nameEnd, section);
+    });
+    if (found == sections.end())
+        return false;
+    for (size_t i = *found + 1; i < entries.size() && entries[i].kind != IniLine::Section; ++i) {
+        if (SameName(text, entries[i].nameBegin, entries[i].nameEnd, key)) {
+            Unquote(std::string_view(text.data() + entries[i].valueBegin, entries[i].valueEnd - entries[i].valueBegin),
+                    value);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The line ending the text already uses: that of its first line, LF if it has none.
@@ -266,30 +346,59 @@ bool PrivateProfile::Load(std::string path)
     }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    std::string text;
-    char buffer[65536];
+    // Read straight into the text, sized from the file and grown should it
+    // grow meanwhile; the read that returns 0 ends it.
+    std::string text(ok && st.st_size > 0 && st.st_size < (off_t(1) << 30) ? size_t(st.st_size) + 1 : 65536, '\0');
+    size_t used = 0;
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        text.append(buffer, static_cast<size_t>(n));
+        used += static_cast<size_t>(n);
     }
+    text.resize(used);
     ::close(fd);
     if (ok)
-        SetText(text);
+        Adopt(std::move(text));
     unreadable = !ok;
     return ok;
 }
 
-void PrivateProfile::SetText(const std::string& text)
+void PrivateProfile::SetText(const std::string& text) { Adopt(text); }
+
+void PrivateProfile::Adopt(std::string text)
 {
-    lines = SplitLines(text);
-    joinedText = text;
+    joinedText = std::move(text);
     joinedValid = true;
+    entries = IndexLines(joinedText);
+    sections.clear();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].kind == IniLine::Section)
+            sections.push_back(i);
+    lines.clear();
+    linesBuilt = false;
+}
+
+bool PrivateProfile::Lookup(const std::string& section, const std::string& key, std::string& value) const
+{
+    return linesBuilt ? ::Lookup(lines, section, key, value)
+                      : ::Lookup(joinedText, entries, sections, section, key, value);
+}
+
+void PrivateProfile::BuildLines()
+{
+    if (linesBuilt)
+        return;
+    lines = SplitLines(joinedText);
+    linesBuilt = true;
+    std::vector<IniEntry>().swap(entries);
+    std::vector<size_t>().swap(sections);
 }
 
 const std::string& PrivateProfile::Text() const
@@ -307,14 +416,14 @@ std::string PrivateProfile::GetString(const std::string& section, const std::str
                                       const std::string& defaultValue) const
 {
     std::string value;
-    return Lookup(lines, section, key, value) ? value : defaultValue;
+    return Lookup(section, key, value) ? value : defaultValue;
 }
 
 int32_t PrivateProfile::GetInt(const std::string& section, const std::string& key,
                                int32_t defaultValue) const
 {
     std::string value;
-    if (!Lookup(lines, section, key, value))
+    if (!Lookup(section, key, value))
         return defaultValue;
     size_t i = 0;
     while (i < value.size() && IsBlank(value[i]))
@@ -336,6 +445,7 @@ bool PrivateProfile::WriteString(const std::string& section, const std::string& 
         key.front() == ';' || key.front() == '[' || HasLineBreak(value))
         return false;
     const std::string stored = NeedsQuotes(value) ? '"' + value + '"' : value;
+    BuildLines();
     const Location loc = Find(lines, section, key);
     joinedValid = false;
     if (loc.key != npos) {

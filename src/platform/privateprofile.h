@@ -17,6 +17,15 @@ struct IniLine {
     size_t valueEnd = 0;
 };
 
+// A section or key line of a text that has not been edited, as offsets within the whole text.
+struct IniEntry {
+    IniLine::Kind kind = IniLine::Other;
+    size_t nameBegin = 0;
+    size_t nameEnd = 0;
+    size_t valueBegin = 0;
+    size_t valueEnd = 0;
+};
+
 // The text semantics of the classic private profile functions:
 // - "[Section]" lines open sections; "key=value" lines hold keys; names and values
 //   are trimmed and names are matched without regard to (ASCII) case.
@@ -72,9 +81,19 @@ public:
     bool Commit() const;
 
 private:
+    void Adopt(std::string text);
+    bool Lookup(const std::string& section, const std::string& key, std::string& value) const;
+    // Splits the text into `lines` for editing, at the first edit.
+    void BuildLines();
+
     std::string filePath;
+    // Until the first edit, lookups read the text through `entries`; from then
+    // on `lines` holds the text and `joinedText` is rebuilt from it.
+    std::vector<IniEntry> entries;
+    std::vector<size_t> sections;  // the indices of the section entries
     std::vector<IniLine> lines;
-    mutable std::string joinedText;  // `lines` joined, rebuilt after an edit
+    bool linesBuilt = false;
+    mutable std::string joinedText;  // the text; `lines` joined after an edit
     mutable bool joinedValid = true;
     bool unreadable = false;  // Load found something at the path that it could not read
 };

@@ -135,9 +135,21 @@ void TestPrivateProfile::readString()
     QFETCH(QByteArray, section);
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, expected);
+    const std::string s = section.toStdString(), k = key.toStdString();
     PrivateProfile profile;
     profile.SetText(text.toStdString());
-    QCOMPARE(Bytes(profile.GetString(section.toStdString(), key.toStdString(), "<default>")), expected);
+    QCOMPARE(Bytes(profile.GetString(s, k, "<default>")), expected);
+    // The same answer from the text read from a file, and once the text has
+    // been edited elsewhere (an edited text is looked up line by line).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("read.ini");
+    QVERIFY(WriteFile(path, text));
+    PrivateProfile loaded(path.toStdString());
+    QCOMPARE(Bytes(loaded.Text()), text);
+    QCOMPARE(Bytes(loaded.GetString(s, k, "<default>")), expected);
+    QVERIFY(profile.WriteString("Zz Unrelated", "Other", "1"));
+    QCOMPARE(Bytes(profile.GetString(s, k, "<default>")), expected);
 }
 
 void TestPrivateProfile::readInt_data()
