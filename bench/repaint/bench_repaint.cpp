@@ -1,4 +1,4 @@
-// Benchmark: repaints of the real main window's board at device pixel ratios 1 and 2, beside plain blit loops.
+// Benchmark: repaints of the real main window's board at device pixel ratios 1, 2 and 3, beside plain blit loops.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -292,7 +292,7 @@ int main(int argc, char** argv)
     char self[4096] = {};
     if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return 1;
-    for (const char* dpr : {"1", "2"}) {
+    for (const char* dpr : {"1", "2", "3"}) {
         char* args[] = {self, const_cast<char*>(dpr), nullptr};
         pid_t pid;
         int status = 0;

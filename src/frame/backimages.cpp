@@ -41,6 +41,8 @@ QPixmap PictureOnColor(int number, qreal dpr, const QColor& background)
         QPainter painter(&image);
         painter.drawPixmap(0, 0, picture);
         painter.end();
+        // Kept in device pixels: the board copies it pixel for pixel.
+        image.setDevicePixelRatio(1);
         blended = QPixmap::fromImage(image);
     }
     cache.insert(key, blended);

@@ -69,7 +69,16 @@ void BoardPicture::RedrawBoard()
 // board exactly as it was last drawn.
 void BoardPicture::Paint(QPainter& painter, const QRect& dirty) const
 {
-    painter.fillRect(dirty, boardColor);
+    // In device pixels, where the looks' pictures are made: a card is then
+    // copied pixel for pixel at any scale, instead of through the painter's
+    // scaling, which takes Qt's much slower path from a scale of 2 up.
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    const auto device = [dpr](const QRect& r) {
+        return QRect(qRound(r.x() * dpr), qRound(r.y() * dpr), qRound(r.width() * dpr), qRound(r.height() * dpr));
+    };
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    painter.fillRect(device(dirty), boardColor);
     const BoardState& s = board.state;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const CellLook& look = looks[cell];
@@ -80,20 +89,21 @@ void BoardPicture::Paint(QPainter& painter, const QRect& dirty) const
         if (!EraseRect(x, y).intersects(dirty))
             continue;
         if (look.strip.isValid())
-            painter.fillRect(EraseRect(x, y), look.strip);
-        const QRect card(x, y, kCardWidth, kCardHeight);
+            painter.fillRect(device(EraseRect(x, y)), look.strip);
+        const QRect card = device(QRect(x, y, kCardWidth, kCardHeight));
         switch (look.kind) {
         case CellLook::Kind::Nothing:
             painter.fillRect(card, boardColor);
             break;
         case CellLook::Kind::Card:
-            painter.drawPixmap(x, y, look.card);
+            painter.drawPixmap(card.topLeft(), look.card);
             break;
         case CellLook::Kind::Filled:
             painter.fillRect(card, look.fill);
             break;
         }
     }
+    painter.restore();
 }
 
 void BoardPicture::DrawCell(int row, int column)
@@ -167,7 +177,7 @@ BoardPicture::CellLook BoardPicture::PictureLook(int number) const
 BoardPicture::CellLook BoardPicture::FileBackLook()
 {
     CDIB* backDib = backs.file;
-    if (fileBackCard.isNull() || fileBackCard.devicePixelRatioF() != lookRatio || fileBackSource != backDib) {
+    if (fileBackCard.isNull() || fileBackRatio != lookRatio || fileBackSource != backDib) {
         QPixmap card(QSize(kCardWidth, kCardHeight) * lookRatio);
         card.setDevicePixelRatio(lookRatio);
         QPainter onCard(&card);
@@ -179,7 +189,9 @@ BoardPicture::CellLook BoardPicture::FileBackLook()
         onCard.fillRect(QRect(0, 0, 1, kCardHeight), black);
         onCard.fillRect(QRect(kCardWidth - 1, 0, 1, kCardHeight), black);
         onCard.end();
+        card.setDevicePixelRatio(1);  // copied pixel for pixel, like the pictures
         fileBackCard = card;
+        fileBackRatio = lookRatio;
         fileBackSource = backDib;
     }
     CellLook look;

@@ -60,7 +60,7 @@ private:
             Filled,   // the card area in `fill`, the window colour of that moment
         };
         Kind kind = Kind::Nothing;
-        QPixmap card;
+        QPixmap card;  // in device pixels (pixel ratio 1), copied pixel for pixel
         QColor fill;
         QColor strip;  // once erased: the colour of the strip along the card's left and top edges
     };
@@ -82,6 +82,7 @@ private:
     QSize lookSize;                        // the area's size and pixel ratio the looks were made for
     qreal lookRatio = 0;
     QPixmap fileBackCard;                  // the file back and its outline, composed once per full redraw
+    qreal fileBackRatio = 0;               // the pixel ratio fileBackCard was composed at
     const CDIB* fileBackSource = nullptr;  // the image fileBackCard was composed from
     bool invalid = true;
 };
