@@ -189,6 +189,18 @@ int RunAtRatio(int argc, char** argv, int dpr)
                 "(target <= 1.5)\n",
                 dpr, f, ff, f / ff);
 
+    // F2 as the player presses it, to the new deal shown: the key event, the
+    // new game, the full redraw and the paint.
+    std::vector<double> newGame;
+    for (int round = 0; round < 100; ++round) {
+        newGame.push_back(Milliseconds([&] {
+            QTest::keyClick(frame.get(), Qt::Key_F2);
+            Flush(*frame);
+        }));
+    }
+    const double ng = Median(newGame);
+    std::printf("dpr %d: F2 to the new deal painted %.3f ms (%.3f of a 60 Hz frame)\n", dpr, ng, ng / kFrameMs);
+
     // A press that turns a card, to its face shown; a release that matches a pair, to both cells erased.
     std::vector<double> turn, match, turnFloor, matchFloor;
     for (int pairs = 0; pairs < 200; ++pairs) {
@@ -269,6 +281,8 @@ int RunAtRatio(int argc, char** argv, int dpr)
     std::printf("BENCH repaint_50_dpr%d_ms %.4f %.4f %.3f 1.5\n", dpr, f, ff, f / ff);
     // Against the blit of one card and the erasing of two: the work itself,
     // beside which the event handling and the window's update show.
+    // The ratio column holds the figure itself, against the target in ms.
+    std::printf("BENCH new_game_f2_dpr%d_ms %.4f %.4f %.4f %s\n", dpr, ng, ff, ng, dpr == 3 ? "8" : "-");
     std::printf("BENCH turn_card_dpr%d_ms %.4f %.4f %.1f -\n", dpr, t, tf, t / tf);
     std::printf("BENCH match_pair_dpr%d_ms %.4f %.4f %.1f -\n", dpr, m, mf, m / mf);
     std::printf("BENCH file_back_repaint_dpr%d_ms %.4f %.4f %.3f 1.2\n", dpr, fb, sb, fb / sb);

@@ -78,29 +78,49 @@ void BoardPicture::Paint(QPainter& painter, const QRect& dirty) const
     };
     painter.save();
     painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    painter.fillRect(device(dirty), boardColor);
+    const auto fill = [&](const QRect& r, const QColor& color) {
+        const QRect part = r.intersected(dirty);
+        if (!part.isEmpty())
+            painter.fillRect(device(part), color);
+    };
+    // The background only around the card areas of the grid in use: every
+    // cell there paints its whole card area below, so each pixel is written once.
     const BoardState& s = board.state;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const CellLook& look = looks[cell];
-        if (look.kind == CellLook::Kind::Nothing && !look.strip.isValid())
-            continue;
-        const int x = CellX(cell % kMaxColumns);
-        const int y = CellY(s, cell / kMaxColumns);
-        if (!EraseRect(x, y).intersects(dirty))
-            continue;
-        if (look.strip.isValid())
-            painter.fillRect(device(EraseRect(x, y)), look.strip);
-        const QRect card = device(QRect(x, y, kCardWidth, kCardHeight));
-        switch (look.kind) {
-        case CellLook::Kind::Nothing:
-            painter.fillRect(card, boardColor);
+    int bandTop = dirty.top();
+    for (int row = 0; row <= s.rows; ++row) {
+        const int cardTop = row < s.rows ? CellY(s, row) : dirty.bottom() + 1;
+        fill(QRect(dirty.left(), bandTop, dirty.width(), cardTop - bandTop), boardColor);
+        if (row == s.rows)
             break;
-        case CellLook::Kind::Card:
-            painter.drawPixmap(card.topLeft(), look.card);
-            break;
-        case CellLook::Kind::Filled:
-            painter.fillRect(card, look.fill);
-            break;
+        int left = dirty.left();
+        for (int column = 0; column <= s.columns; ++column) {
+            const int cardLeft = column < s.columns ? CellX(column) : dirty.right() + 1;
+            fill(QRect(left, cardTop, cardLeft - left, kCardHeight), boardColor);
+            left = cardLeft + kCardWidth;
+        }
+        bandTop = cardTop + kCardHeight;
+    }
+    for (int row = 0; row < s.rows; ++row) {
+        for (int column = 0; column < s.columns; ++column) {
+            const CellLook& look = looks[Board::CellNumber(row, column)];
+            const int x = CellX(column);
+            const int y = CellY(s, row);
+            if (!EraseRect(x, y).intersects(dirty))
+                continue;
+            if (look.strip.isValid())
+                fill(EraseRect(x, y), look.strip);
+            const QRect card(x, y, kCardWidth, kCardHeight);
+            switch (look.kind) {
+            case CellLook::Kind::Nothing:
+                fill(card, boardColor);
+                break;
+            case CellLook::Kind::Card:
+                painter.drawPixmap(device(card).topLeft(), look.card);  // clipped to what is repainted
+                break;
+            case CellLook::Kind::Filled:
+                fill(card, look.fill);
+                break;
+            }
         }
     }
     painter.restore();
