@@ -153,10 +153,18 @@ std::string StartSound(const std::string& path) { return "[Sounds]\nStart=" + pa
 // the floor's, peak memory within `memoryTarget` MiB of it (no target when negative).
 void CompareSetups(const std::string& program, const std::string& dir, const char* name, const char* what,
                    const std::string& ini, const std::string& floorIni, double timeTarget, double memoryTarget,
-                   int rounds)
+                   int rounds, const std::vector<std::string>& extraEnv = {})
 {
-    const auto env = ChildEnvironment(dir, Settings(dir, std::string(name) + "-a", ini));
-    const auto floorEnv = ChildEnvironment(dir, Settings(dir, std::string(name) + "-b", floorIni));
+    auto env = ChildEnvironment(dir, Settings(dir, std::string(name) + "-a", ini));
+    auto floorEnv = ChildEnvironment(dir, Settings(dir, std::string(name) + "-b", floorIni));
+    // Each extra setting replaces the one of the same name.
+    for (const std::string& extra : extraEnv) {
+        const std::string name = extra.substr(0, extra.find('=') + 1);
+        for (auto* e : {&env, &floorEnv}) {
+            std::erase_if(*e, [&](const std::string& v) { return v.rfind(name, 0) == 0; });
+            e->push_back(extra);
+        }
+    }
     const Medians m = Compare(program, env, program, floorEnv, rounds);
     std::printf("  %s: %.1f ms, %.1f MB peak, against %.1f ms, %.1f MB\n", what, m.a.milliseconds,
                 m.a.peakMegabytes, m.b.milliseconds, m.b.peakMegabytes);
@@ -184,6 +192,12 @@ int main(int argc, char** argv)
         return 1;
     if (FILE* f = std::fopen((dir + "/screen1024.json").c_str(), "w")) {
         std::fputs("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":1024,\"height\":768,\"logicalDpi\":96}]}\n", f);
+        std::fclose(f);
+    }
+    // The same screen at scale 3: 1024 x 768 logical pixels.
+    if (FILE* f = std::fopen((dir + "/screen3072.json").c_str(), "w")) {
+        std::fputs("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":3072,\"height\":2304,\"logicalDpi\":96}]}\n",
+                   f);
         std::fclose(f);
     }
     ::mkdir((dir + "/runtime").c_str(), 0700);
@@ -228,6 +242,12 @@ int main(int argc, char** argv)
                       BackFile(sparse), BackFile(small), 1.1, 1, rounds);
         CompareSetups(program, dir, "startup_sound", "1-second start sound vs none", StartSound(wave1), "", 1.05, -1,
                       rounds);
+        const std::string mixMatched = "[Extended Options]\nMix Matched=1\n";
+        CompareSetups(program, dir, "startup_mix_matched", "random backs vs the standard back", mixMatched, "", 1.1, -1,
+                      rounds);
+        CompareSetups(program, dir, "startup_mix_matched_scale3", "random backs vs the standard back at scale 3",
+                      mixMatched, "", 1.1, -1, rounds,
+                      {"QT_SCALE_FACTOR=3", "QT_QPA_PLATFORM=offscreen:configfile=" + dir + "/screen3072.json"});
         CompareSetups(program, dir, "startup_sound_10min", "10-minute start sound vs a 1-second one",
                       StartSound(wave600), StartSound(wave1), 1.1, 5, rounds);
     }
