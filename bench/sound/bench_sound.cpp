@@ -50,9 +50,14 @@ struct Child {
 
 Child Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv)
 {
+    // Ours, each extra setting replacing the one of the same name.
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string setting = *e;
+        const std::string name = setting.substr(0, setting.find('=') + 1);
+        if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) { return x.rfind(name, 0) == 0; }))
+            env.push_back(setting);
+    }
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (std::string& e : env)
@@ -328,7 +333,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the PulseAudio server did not stop cleanly\n");
     std::filesystem::remove_all(dir);
     if (first.heardMs.empty() || open.heardMs.empty() || released.heardMs.empty() || startSound.heardMs.empty()) {
-        std::fprintf(stderr, "a sound was not heard\n");
+        std::fprintf(stderr, "a sound was not heard: %zu of %d first calls, %zu open, %zu released, %zu start sounds\n",
+                     first.heardMs.size(), rounds, open.heardMs.size(), released.heardMs.size(),
+                     startSound.heardMs.size());
         return 1;
     }
 
