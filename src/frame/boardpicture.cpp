@@ -8,6 +8,7 @@
 #include "cdib.h"
 #include "commondialogs.h"
 #include "crtrandom.h"
+#include "pictures.h"
 #include "resourceids.h"
 
 namespace {
@@ -19,6 +20,16 @@ QRect EraseRect(int x, int y) { return QRect(x - 1, y - 1, kCardWidth + 1, kCard
 }  // namespace
 
 QColor BoardPicture::WindowColor() const { return ColorFromColorRef(ColorRef(settings.windowColor)); }
+
+void BoardPicture::PrepareBacks() const
+{
+    if (settings.invisibleBack || !settings.mixMatched)
+        return;
+    std::vector<int> numbers;
+    for (int k = 0; k < kStandardBackCount; ++k)
+        numbers.push_back(kFirstBackPicture + k);
+    PrerenderPictures(numbers, area.devicePixelRatioF());
+}
 
 void BoardPicture::Invalidate()
 {

@@ -30,6 +30,9 @@ public:
     {
     }
 
+    // Starts rendering on other threads the backs that random backs will
+    // draw, so the first paint of a random-back board need not make them all.
+    void PrepareBacks() const;
     // The whole board is drawn afresh at the next paint: the back image or
     // the window colour may have changed.
     void Invalidate();

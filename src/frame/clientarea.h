@@ -41,6 +41,7 @@ public:
     void EraseCell(int row, int column) { picture.EraseCell(row, column); }
     // The whole board is redrawn at the next paint.
     void InvalidateBoard() { picture.Invalidate(); }
+    void PrepareBacks() const { picture.PrepareBacks(); }
 
     // Releases the buttons held on the board, as when the mouse capture is
     // cancelled: their real releases will not come back here.

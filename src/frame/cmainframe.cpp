@@ -150,6 +150,8 @@ bool CMainFrame::OnCreate()
                             [this](Outcome outcome) { GameOver(outcome); }, this);
     connect(client, &ClientArea::Resized, this, &CMainFrame::LayoutBars);
     setCentralWidget(client);
+    // Random backs are made on other threads while the window is set up.
+    client->PrepareBacks();
     client->setFocus();
     client->setCursor(PointingHandCursor());
     qApp->installEventFilter(this);

@@ -3,6 +3,10 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "artwork.h"
 #include "resourceids.h"
 #include "toolbar.h"
@@ -36,6 +40,26 @@ quint64 CacheKey(int number, qreal dpr)
     return (quint64(quint32(number)) << 32) | quint32(qRound(dpr * 1000));
 }
 
+bool IsResourcePicture(int number) { return number >= kFirstFacePicture && number <= kLastCardPicture; }
+
+QHash<quint64, QPixmap>& PictureCache()
+{
+    static QHash<quint64, QPixmap> cache;
+    return cache;
+}
+
+// A picture being rendered on another thread: one of the images a group's render returns.
+struct PendingPicture {
+    std::shared_future<std::vector<QImage>> images;
+    size_t index = 0;
+};
+
+QHash<quint64, PendingPicture>& PendingPictures()
+{
+    static QHash<quint64, PendingPicture> pending;
+    return pending;
+}
+
 }  // namespace
 
 QImage RenderResourcePicture(int number, qreal dpr)
@@ -57,15 +81,51 @@ QImage RenderResourcePicture(int number, qreal dpr)
 
 QPixmap ResourcePicture(int number, qreal dpr)
 {
-    static QHash<quint64, QPixmap> cache;
+    QHash<quint64, QPixmap>& cache = PictureCache();
     const quint64 key = CacheKey(number, dpr);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    const QImage image = RenderResourcePicture(number, dpr);
+    QImage image;
+    if (const auto pending = PendingPictures().find(key); pending != PendingPictures().end()) {
+        image = pending->images.get()[pending->index];
+        PendingPictures().erase(pending);
+    } else {
+        image = RenderResourcePicture(number, dpr);
+    }
     QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+void PrerenderPictures(const std::vector<int>& numbers, qreal dpr)
+{
+    std::vector<int> wanted;
+    for (int number : numbers) {
+        const quint64 key = CacheKey(number, dpr);
+        if (IsResourcePicture(number) && dpr > 0 && !PictureCache().contains(key) && !PendingPictures().contains(key) &&
+            std::find(wanted.begin(), wanted.end(), number) == wanted.end())
+            wanted.push_back(number);
+    }
+    if (wanted.empty())
+        return;
+    // A few threads, one core left to the caller; each renders its share in turn.
+    const size_t threads = std::max<size_t>(std::thread::hardware_concurrency(), 2) - 1;
+    const size_t groups = std::min(threads, wanted.size());
+    for (size_t g = 0; g < groups; ++g) {
+        std::vector<int> group;
+        for (size_t i = g; i < wanted.size(); i += groups)
+            group.push_back(wanted[i]);
+        const std::shared_future<std::vector<QImage>> images =
+            std::async(std::launch::async, [group, dpr] {
+                std::vector<QImage> made;
+                for (int number : group)
+                    made.push_back(RenderResourcePicture(number, dpr));
+                return made;
+            }).share();
+        for (size_t i = 0; i < group.size(); ++i)
+            PendingPictures().insert(CacheKey(group[i], dpr), {images, i});
+    }
 }
 
 QColor ToolbarInk(const QPalette& palette)

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <vector>
+
 inline constexpr int kCardPictureWidth = 71, kCardPictureHeight = 96;
 inline constexpr int kLastCardPicture = 76;
 // Every card picture has rounded corners of this radius, transparent outside them.
@@ -18,6 +20,11 @@ inline constexpr qreal kCardCornerRadius = 3.5;
 QPixmap ResourcePicture(int number, qreal dpr);
 // The same picture rendered afresh, for tools and tests.
 QImage RenderResourcePicture(int number, qreal dpr);
+// Starts rendering resource pictures `numbers` at `dpr` on other threads, so
+// that ResourcePicture later finds them made, or waits only for what is left.
+// Pictures already cached or under way are skipped. GUI thread only, like
+// ResourcePicture.
+void PrerenderPictures(const std::vector<int>& numbers, qreal dpr);
 
 // Toolbar button picture `index` (0 .. kToolbarPictureCount - 1, the strip order), 16 x 15 logical pixels.
 // Its strokes that sit on the window are drawn in `ink`; the rest keeps its own colours.

@@ -63,6 +63,8 @@ private slots:
     void selectedLooksAreNegativesOfTheBacks();
     void backsDifferFromEachOther();
     void cacheHandsBackTheSamePixmap();
+    void picturesMadeAheadAreTheSame_data();
+    void picturesMadeAheadAreTheSame();
     void toolbarPictures();
     void cursorPointsFromItsTopLeftCorner();
     void iconComesInEverySize();
@@ -325,6 +327,36 @@ void TestPictures::cacheHandsBackTheSamePixmap()
     QVERIFY(other.cacheKey() != first.cacheKey());
     QCOMPARE(other.size(), QSize(142, 192));
     QCOMPARE(ResourcePicture(17, 2).cacheKey(), other.cacheKey());
+}
+
+void TestPictures::picturesMadeAheadAreTheSame_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("1.5x") << qreal(1.5);
+    QTest::newRow("3x") << qreal(3);
+}
+
+// Every back, a face and a selected look rendered on other threads at once:
+// each number gets its own picture, pixel for pixel as rendered on the spot,
+// whether it is taken while the others are still under way or long after.
+void TestPictures::picturesMadeAheadAreTheSame()
+{
+    QFETCH(qreal, dpr);
+    std::vector<int> numbers;
+    for (int k = 0; k < kStandardBackCount; ++k)
+        numbers.push_back(kFirstBackPicture + k);
+    numbers.push_back(kFirstFacePicture + 11);
+    numbers.push_back(kFirstSelectedBackPicture + 3);
+    numbers.push_back(kFirstBackPicture);  // asked twice: rendered once
+    PrerenderPictures(numbers, dpr);
+    PrerenderPictures(numbers, dpr);  // already under way
+    for (int number : numbers) {
+        const QImage made = ResourcePicture(number, dpr).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage fresh = RenderResourcePicture(number, dpr);
+        QCOMPARE(made.size(), fresh.size());
+        QVERIFY2(made == fresh, qPrintable(QString("picture %1").arg(number)));
+    }
 }
 
 void TestPictures::toolbarPictures()
