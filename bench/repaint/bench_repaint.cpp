@@ -83,6 +83,16 @@ public:
     // Writes every pixel of the area once.
     void Board() { target.fill(QColor(128, 128, 128)); }
 
+    // The pixels a board of 50 face-down cards holds: the area filled, then
+    // each card copied into place with memcpy.
+    void BoardOfCards(int top)
+    {
+        Board();
+        for (int row = 0; row < kMaxRows; ++row)
+            for (int column = 0; column < kMaxColumns; ++column)
+                Card(8 + 78 * column, top + 100 * row);
+    }
+
     // Copies one card picture to its place, given in logical pixels.
     void Card(int x, int y)
     {
@@ -184,7 +194,13 @@ int RunAtRatio(int argc, char** argv, int dpr)
         }
         Flush(*frame);
     }
-    const double f = Median(full), ff = Median(fullFloor);
+    // The same beside raw copies of the cards into a filled area: what the
+    // pixels of a board cost without any drawing library.
+    std::vector<double> fullCards;
+    const int top = frame->State().topOffset;
+    for (int round = 0; round < 400; ++round)
+        fullCards.push_back(Milliseconds([&] { blit.BoardOfCards(top); }));
+    const double f = Median(full), ff = Median(fullFloor), fc = Median(fullCards);
     std::printf("dpr %d: full repaint of 50 cards %.3f ms, a loop writing every pixel once %.3f ms, ratio %.2f "
                 "(target <= 1.5)\n",
                 dpr, f, ff, f / ff);
@@ -279,6 +295,7 @@ int RunAtRatio(int argc, char** argv, int dpr)
                 dpr, fb, first, sb, fb / sb);
 
     std::printf("BENCH repaint_50_dpr%d_ms %.4f %.4f %.3f 1.5\n", dpr, f, ff, f / ff);
+    std::printf("BENCH repaint_50_vs_raw_cards_dpr%d_ms %.4f %.4f %.3f -\n", dpr, f, fc, f / fc);
     // Against the blit of one card and the erasing of two: the work itself,
     // beside which the event handling and the window's update show.
     // The ratio column holds the figure itself, against the target in ms.
