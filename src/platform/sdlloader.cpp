@@ -78,6 +78,13 @@ SDL_bool SDL_SetHint(const char* name, const char* value)
     return real ? real(name, value) : SDL_FALSE;
 }
 
+void SDL_TLSCleanup(void)
+{
+    DUVO_SDL_FUNCTION(SDL_TLSCleanup);
+    if (real)
+        real();
+}
+
 int SDL_InitSubSystem(Uint32 flags)
 {
     DUVO_SDL_FUNCTION(SDL_InitSubSystem);

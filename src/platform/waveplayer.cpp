@@ -79,7 +79,6 @@ WavePlayer::~WavePlayer()
     }
     wake.notify_all();
     worker.join();
-    CloseDevice();
     for (auto& [handle, sound] : sounds)
         FreeChunk(*sound);
     for (Request& request : requests)
@@ -245,6 +244,11 @@ void WavePlayer::Work()
         ++done;
         served.notify_all();
     }
+    lock.unlock();
+    CloseDevice();
+    // SDL keeps per-thread data (its error text) for every thread that calls
+    // it; only its own threads free theirs when they end.
+    SDL_TLSCleanup();
 }
 
 void WavePlayer::Serve(const Request& request)
