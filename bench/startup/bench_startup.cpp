@@ -216,10 +216,10 @@ int main(int argc, char** argv)
                 x11 ? " on X11" : "", rounds);
     std::printf("  Duvo32 %.1f ms, empty main window %.1f ms, ratio %.2f (target <= %.1f)\n", t, tf, t / tf,
                 timeTarget);
-    std::printf("  peak resident memory: Duvo32 %.1f MB, empty main window %.1f MB, ratio %.2f (target <= 1.3)\n",
+    std::printf("  peak resident memory: Duvo32 %.1f MB, empty main window %.1f MB, ratio %.2f (target <= 1.1)\n",
                 mem, mf, mem / mf);
     std::printf("BENCH startup%s_ms %.2f %.2f %.3f %.1f\n", suffix.c_str(), t, tf, t / tf, timeTarget);
-    std::printf("BENCH startup%s_peak_rss_MB %.2f %.2f %.3f 1.3\n", suffix.c_str(), mem, mf, mem / mf);
+    std::printf("BENCH startup%s_peak_rss_MB %.2f %.2f %.3f 1.1\n", suffix.c_str(), mem, mf, mem / mf);
 
     if (!x11) {
         const QString files = QString::fromStdString(dir);
