@@ -18,9 +18,10 @@ namespace {
 
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
-// About 5.8 ms per mixing pass: a sound started while the device is open
-// waits behind at most about two of them.
-constexpr int kBufferFrames = 384;
+// About 23 ms per mixing pass. Smaller buffers start a sound sooner on an
+// open device, but on a loaded machine SDL's PulseAudio output then runs dry
+// between passes and the player hears clicks.
+constexpr int kBufferFrames = 1024;
 constexpr int kMemoryChannel = 0;  // the one mixer channel, for sounds from memory
 // How often the player's thread looks whether anything still plays, while
 // the device is open (and only then).
