@@ -141,6 +141,22 @@ void CMainFrame::PreCreateWindow()
         const int id = accelerator.id;
         connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id, IDH_KEYBOARD); });
     }
+    // F10 opens the first menu of the menu bar, as on the desktop.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, &CMainFrame::OpenMenuBar);
+}
+
+// The first menu opens with its first item current, so the arrows move in the
+// menus; Escape closes them and gives the keys back to the board.
+void CMainFrame::OpenMenuBar()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (menus.isEmpty())
+        return;
+    menuBar()->setActiveAction(menus.first());
+    if (QMenu* menu = menus.first()->menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().first());
 }
 
 bool CMainFrame::OnCreate()
@@ -421,15 +437,20 @@ bool CMainFrame::event(QEvent* event)
 
 void CMainFrame::NewGame() { OnGameNew(); }
 
-void CMainFrame::OnGameNew()
+void CMainFrame::OnGameNew() { DealNewGame(QString()); }
+
+// `lead` goes before the new game's announcement: what made the new game.
+void CMainFrame::DealNewGame(const QString& lead)
 {
     board.ClearForNewGame();
+    lowScoreWarning.Reset();
     UpdateToggleControls();
     board.DealCards(gameSettings.cardCount);
     InvalidateBoard();
     if (client)
         client->MoveFocusTo(0);
-    Announce(QString("New game, %1 cards. Score %2.").arg(board.CardsInPlay()).arg(board.state.score));
+    const QString words = QString("New game, %1 cards. Score %2.").arg(board.CardsInPlay()).arg(board.state.score);
+    Announce(lead.isEmpty() ? words : lead + ' ' + words);
 }
 
 void CMainFrame::OnGamePause()
@@ -456,21 +477,25 @@ void CMainFrame::OnOptionsTimer()
     UpdateToggleControls();
     if (!gameSettings.timerEnabled)
         clockTimer.stop();
-    OnGameNew();
+    DealNewGame(gameSettings.timerEnabled ? "Timer on." : "Timer off.");
 }
 
 void CMainFrame::OnOptionsTimerBeep()
 {
-    if (gameSettings.timerEnabled == 0)
+    if (gameSettings.timerEnabled == 0) {
+        Announce("No timer beep: the timer is off.");
         return;
+    }
     gameSettings.timerBeep = gameSettings.timerBeep == 0 ? 1 : 0;
     UpdateToggleControls();
+    Announce(gameSettings.timerBeep ? "Timer beep on." : "Timer beep off.");
 }
 
 void CMainFrame::OnOptionsCheat()
 {
     gameSettings.cheatEnabled = gameSettings.cheatEnabled == 0 ? 1 : 0;
     UpdateToggleControls();
+    Announce(gameSettings.cheatEnabled ? "Cheat on: hold C to peek." : "Cheat off.");
 }
 
 void CMainFrame::OnOptionsWindowColor()
@@ -520,6 +545,8 @@ void CMainFrame::OnContextHelp()
     helpMode = true;
     QApplication::setOverrideCursor(Qt::WhatsThisCursor);
     ShowMessagePane(QString());
+    // The prompt in the message pane is said too: a status bar's text is not spoken.
+    Announce(LoadString(AFX_IDS_HELPMODEMESSAGE));
 }
 
 void CMainFrame::LeaveHelpMode()
@@ -543,6 +570,17 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
             while (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
             WinHelp(kHelpFileName, HELP_CONTEXT, IDH_MENUS_AND_BARS);
+            return true;
+        }
+    }
+    // Escape in a menu of the menu bar closes the menus and gives the keys back
+    // to where they were, as on the desktop (not to the menu bar, as Qt would).
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && menu->parentWidget() == menuBar()) {
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             return true;
         }
     }

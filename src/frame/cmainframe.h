@@ -13,6 +13,7 @@
 
 #include "board.h"
 #include "commandrouter.h"
+#include "lowscorewarning.h"
 
 class BoardAnnouncer;
 class ClientArea;
@@ -128,6 +129,8 @@ private:
     void OnViewToolbar();
     void OnViewStatusBar();
     void Announce(const QString& announcement);
+    void DealNewGame(const QString& lead);
+    void OpenMenuBar();
     void GameOver(Outcome outcome);
 
     QStatusBar* m_wndStatusBar = nullptr;
@@ -144,5 +147,6 @@ private:
     WindowRect placementKind = WindowRect::Outer;
     std::optional<QMargins> fittedFrame;   // the window manager's frame the window was last fitted to
     bool helpMode = false;
+    LowScoreWarning lowScoreWarning;
     std::function<void()> saveHallOfFame;
 };

@@ -36,7 +36,14 @@ void CMainFrame::GameOver(Outcome outcome)
     }
 }
 
-void CMainFrame::OnTimer() { board.ClockTick(isActiveWindow() && !isMinimized()); }
+// A tick that takes the score low in a timed game warns by ear.
+void CMainFrame::OnTimer()
+{
+    const int before = board.state.score;
+    board.ClockTick(isActiveWindow() && !isMinimized());
+    if (board.state.score != before)
+        Announce(lowScoreWarning.Tick(before, board.state.score));
+}
 
 void CMainFrame::GameLost()
 {

@@ -45,4 +45,8 @@ void CHallOfFameDlg::ShowRow(int row, const QString& name, int score)
 {
     // One pass over both markers: a name holding "%1" or "%2" is shown as typed.
     Template().SetText(IDC_FIRST_HALL_OF_FAME_ROW + row, QStringLiteral("%1  :  %2").arg(name, QString::number(score)));
+    // Spoken with its place, so that rows alike are told apart (and each is read).
+    Template().Label(IDC_FIRST_HALL_OF_FAME_ROW + row)
+        ->setAccessibleName(QStringLiteral("Place %1: ").arg(row + 1) + name + QStringLiteral(", score ") +
+                            QString::number(score));
 }

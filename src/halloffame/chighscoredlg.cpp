@@ -6,6 +6,7 @@
 #include "gamesettings.h"
 #include "resourceids.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +17,12 @@ CHighScoreDlg::CHighScoreDlg(QWidget* parent)
     : CDialog(DialogResource(IDD_HIGH_SCORE), parent), nameEdit(Template().Edit(IDC_NAME))
 {
     connect(nameEdit, &QLineEdit::textChanged, this, [this] { OnNameChanged(); });
+    // The prompt above the field labels it, so a screen reader names the field by it.
+    const std::vector<DialogControlData>& controls = DialogResource(IDD_HIGH_SCORE).controls;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].id == kNoControlId)
+            if (auto* prompt = qobject_cast<QLabel*>(Template().ControlAt(int(i))))
+                prompt->setBuddy(nameEdit);
 }
 
 bool CHighScoreDlg::OnInitDialog()

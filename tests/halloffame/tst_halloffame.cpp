@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "resourceids.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +46,15 @@ private slots:
 
     void rowsShowTheTable_data();
     void rowsShowTheTable();
+    void rowsAreSpokenWithTheirPlace_data();
+    void rowsAreSpokenWithTheirPlace();
     void resetClearsEveryRowAndStaysOpen();
     void escapeAndCloseBoxNeverReset_data();
     void escapeAndCloseBoxNeverReset();
     void resetDisabledFromNameDialog();
 
     void nameDialogOpensEmptyWithFocusInField();
+    void nameFieldIsNamedByThePrompt();
     void highScoresFollowsTheField();
     void nameOnClose_data();
     void nameOnClose();
@@ -103,6 +107,50 @@ void TstHallOfFame::rowsShowTheTable()
     QCOMPARE(dialog.DoModal(), IDOK);
     QCOMPARE(dialog.parentWidget(), &owner);
     QCOMPARE(gameSettings.hallOfFame[1].name, table[1].name);  // showing changes nothing
+}
+
+void TstHallOfFame::rowsAreSpokenWithTheirPlace_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("spoken");
+    QStringList anonymous;
+    for (int k = 1; k <= kHallOfFameRows; ++k)
+        anonymous << QStringLiteral("Place %1: Anonymous, score 0").arg(k);
+    QTest::newRow("rows alike") << GameSettings{}.hallOfFame << "" << anonymous;
+    QTest::newRow("filled, a name with markers, the typed name")
+        << Table{{{"Ann", 8230}, {"", 5000}, {"%1 %2", 900}, {"Dee Dee", 800}, {"E", 0}}} << "Zoë"
+        << QStringList{"Place 1: Ann, score 8230", "Place 2: Zoë, score 5000", "Place 3: %1 %2, score 900",
+                       "Place 4: Dee Dee, score 800", "Place 5: E, score 0"};
+}
+
+// Each row's accessible name says its place, so a screen reader reads rows
+// alike as five rows; Reset leaves them so.
+void TstHallOfFame::rowsAreSpokenWithTheirPlace()
+{
+    QFETCH(Table, table);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, spoken);
+    gameSettings.hallOfFame = table;
+    highScoreName = typed.toStdString();
+    CHallOfFameDlg dialog(nullptr);
+    auto names = [&] {
+        QStringList rows;
+        for (int k = 0; k < kHallOfFameRows; ++k) {
+            QAccessibleInterface* row =
+                QAccessible::queryAccessibleInterface(dialog.Template().Control(IDC_FIRST_HALL_OF_FAME_ROW + k));
+            rows << (row ? row->text(QAccessible::Name) : QString());
+        }
+        return rows;
+    };
+    AnswerNextModal([&](QWidget*) {
+        QCOMPARE(names(), spoken);
+        QTest::mouseClick(Button(dialog, IDC_RESET), Qt::LeftButton);
+        for (int k = 0; k < kHallOfFameRows; ++k)
+            QCOMPARE(names()[k], QStringLiteral("Place %1: Anonymous, score 0").arg(k + 1));
+        QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
 }
 
 void TstHallOfFame::resetClearsEveryRowAndStaysOpen()
@@ -188,6 +236,23 @@ void TstHallOfFame::nameDialogOpensEmptyWithFocusInField()
     });
     QCOMPARE(dialog.DoModal(), IDCANCEL);
     QCOMPARE(dialog.parentWidget(), &owner);
+}
+
+// The field is named by the prompt above it, wherever the focus comes from.
+void TstHallOfFame::nameFieldIsNamedByThePrompt()
+{
+    CHighScoreDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Please Enter Your Name :"));
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Please Enter Your Name :"));
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
 }
 
 void TstHallOfFame::highScoresFollowsTheField()

@@ -1,0 +1,17 @@
+// The timed game's low-score warnings.
+#include "lowscorewarning.h"
+
+#include <iterator>
+
+QString LowScoreWarning::Tick(int before, int after)
+{
+    QString words;
+    for (unsigned i = 0; i < std::size(kThresholds); ++i) {
+        const int threshold = kThresholds[i];
+        if (before > threshold && after <= threshold && !(warned & (1u << i))) {
+            warned |= 1u << i;
+            words = QString("Score %1 and falling.").arg(after);
+        }
+    }
+    return words;
+}
