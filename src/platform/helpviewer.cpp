@@ -1,6 +1,8 @@
 // The help window and WinHelp: topics of the HTML help file shown in a QTextBrowser.
 #include "helpviewer.h"
 
+#include "helpaccessible.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -63,6 +65,18 @@ class TopicBrowser : public QTextBrowser {
 public:
     explicit TopicBrowser(std::function<QString(const QUrl&)> pageFor, QWidget* parent)
         : QTextBrowser(parent), pageFor(std::move(pageFor)) {}
+
+    // Tab and Shift+Tab select the next or previous link; a screen reader,
+    // which follows the focus and not the selection, is told its text.
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!QTextBrowser::focusNextPrevChild(next))
+            return false;
+        const QTextCursor cursor = textCursor();
+        if (hasFocus() && cursor.hasSelection() && cursor.charFormat().isAnchor())
+            AnnounceInHelp(window(), QCoreApplication::translate("HelpViewer", "%1, link.").arg(cursor.selectedText().simplified()));
+        return true;
+    }
 
     QVariant loadResource(int type, const QUrl& name) override
     {
@@ -152,7 +166,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
 
+    InstallHelpTextAccessibility();
     browser = new TopicBrowser([this](const QUrl& url) { return TopicPage(url); }, this);
+    browser->setObjectName(QStringLiteral("helpText"));
     browser->setOpenLinks(false);  // topic links are followed here, other links outside
     browser->setFrameShape(QFrame::NoFrame);
     browser->document()->setDocumentMargin(12);

@@ -3,6 +3,7 @@
 #include "helpviewer.h"
 #include "resourceids.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,8 @@ private slots:
     void oneWindowReusedNotModal();
     void linksAndHistory();
     void escapeAndQuitClose();
+    void textForScreenReadersIsClean();
+    void tabToALinkSaysIt();
     void programEndsWithItsOwnWindow();
     void missingTopicSaysSo();
     void missingFileSaysSo();
@@ -193,6 +196,70 @@ void TestHelpViewer::linksAndHistory()
     QTest::keyClick(viewer->Browser(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(viewer->CurrentContext(), 0l);  // a mnemonic clicks after a short animation
     QCOMPARE(Heading(viewer), QStringLiteral("Duvo32 Help"));
+}
+
+// The topic with tables, as a screen reader reads it: the same length and
+// offsets as the document, no marker characters, and each table cell on a
+// line of its own, whole words and lines where the text has them.
+void TestHelpViewer::textForScreenReadersIsClean()
+{
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
+    HelpViewer* viewer = HelpViewer::Instance();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTextBrowser* browser = viewer->Browser();
+    const QString raw = browser->document()->toRawText();
+    QVERIFY(raw.contains(QChar(0xFDD0)));  // the topic has a table
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(accessible);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    const int count = text->characterCount();
+    QCOMPARE(count, int(raw.size()));
+    const QString all = text->text(0, count);
+    QCOMPARE(accessible->text(QAccessible::Value), all);
+    for (const QChar c : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator),
+                          QChar(QChar::ObjectReplacementCharacter)})
+        QVERIFY2(!all.contains(c), qPrintable(QString::number(c.unicode(), 16)));
+    const int cell = int(all.indexOf(QStringLiteral("Match Face Value")));
+    QVERIFY(cell > 0);
+    QCOMPARE(all[cell - 1], QChar(u'\n'));
+    int start = 0, end = 0;
+    QCOMPARE(text->textAtOffset(cell + 7, QAccessible::WordBoundary, &start, &end), QStringLiteral("Face"));
+    QCOMPARE(start, cell + 6);
+    QCOMPARE(text->textAtOffset(cell + 2, QAccessible::LineBoundary, &start, &end).trimmed(),
+             QStringLiteral("Match Face Value"));
+    QCOMPARE(text->textAtOffset(cell, QAccessible::CharBoundary, &start, &end), QStringLiteral("M"));
+    QCOMPARE(text->textAfterOffset(cell + 2, QAccessible::WordBoundary, &start, &end), QStringLiteral(" "));
+    QCOMPARE(text->textBeforeOffset(cell + 7, QAccessible::WordBoundary, &start, &end), QStringLiteral(" "));
+    // The offsets are the document's: a character's place is the cursor's there.
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(cell);
+    QCOMPARE(text->characterRect(cell).topLeft(),
+             browser->viewport()->mapToGlobal(browser->cursorRect(cursor).topLeft()));
+}
+
+// Tab and Shift+Tab move between the links of a topic, and each is said.
+void TestHelpViewer::tabToALinkSaysIt()
+{
+    QVERIFY(WinHelp(kHelpFile, HELP_FINDER, 0));
+    HelpViewer* viewer = HelpViewer::Instance();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTextBrowser* browser = viewer->Browser();
+    browser->setFocus();
+    QTRY_VERIFY(browser->hasFocus());
+    auto said = [viewer] {
+        QWidget* notifier = viewer->findChild<QWidget*>(QStringLiteral("helpAnnouncement"));
+        QAccessibleInterface* accessible = notifier ? QAccessible::queryAccessibleInterface(notifier) : nullptr;
+        return accessible && accessible->role() == QAccessible::Notification ? accessible->text(QAccessible::Name)
+                                                                              : QString();
+    };
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("How to play"));
+    QCOMPARE(said(), QStringLiteral("How to play, link."));
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QCOMPARE(said(), QStringLiteral("Keyboard shortcuts, link."));
+    QTest::keyClick(browser, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(said(), QStringLiteral("How to play, link."));
 }
 
 void TestHelpViewer::escapeAndQuitClose()
