@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "boardaccessible.h"
@@ -37,6 +38,7 @@ private slots:
     void helpModePromptIsSpoken();
     void togglesAndLowScoreAreSpoken();
     void hallOfFameRowsAndNameFieldAreSpoken();
+    void helpLinksAndTablesAreSpoken();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -152,6 +154,42 @@ void TestScreenReaderWindow::hallOfFameRowsAndNameFieldAreSpoken()
     QCOMPARE(dialog.DoModal(), IDCANCEL);
     QVERIFY(heardOk);
     QVERIFY(heardField);
+}
+
+// In the help window the topic read out whole (Orca's say-all, the keypad's
+// plus) reads its tables without marker characters; Tab to a link says it.
+void TestScreenReaderWindow::helpLinksAndTablesAreSpoken()
+{
+    qint64 mark = TranscriptSize();
+    QVERIFY(WinHelp(kHelpFileName, HELP_CONTEXT, IDH_HOW_TO_PLAY));
+    HelpViewer* viewer = HelpViewer::Instance();
+    QVERIFY(viewer);
+    viewer->activateWindow();  // as a window manager would
+    QVERIFY(WaitFor([&] { return viewer->isActiveWindow(); }, kSpeechWaitMs));
+    QTextBrowser* browser = viewer->Browser();
+    browser->setFocus();
+    QVERIFY(Heard("How to play", mark));
+    Spin(1000);
+    // The topic read out from its top, through the table of rules; Control
+    // stops the reading.
+    mark = TranscriptSize();
+    QVERIFY(Xdotool({"key", "KP_Add"}));
+    QVERIFY(Heard("Any heart matches any other heart.", mark));
+    QVERIFY(Xdotool({"key", "Control_L"}));
+    const QString heard = Transcript(mark);
+    QVERIFY(heard.contains("Match Face Value"));
+    QVERIFY2(!heard.contains(QChar(0xFDD0)) && !heard.contains(QChar(0xFDD1)), qPrintable(heard));
+    Spin(1000);
+    mark = TranscriptSize();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QVERIFY(Heard("Game Rules page, link.", mark));
+    mark = TranscriptSize();
+    QTest::keyClick(browser, Qt::Key_Tab);  // the topic names that page twice
+    QVERIFY(Heard("Game Rules page, link.", mark));
+    mark = TranscriptSize();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QVERIFY(Heard("Hall of Fame, link.", mark));
+    WinHelp(kHelpFileName, HELP_QUIT, 0);
 }
 
 QTEST_MAIN(TestScreenReaderWindow)
