@@ -100,6 +100,9 @@ void TestScreenReaderWindow::togglesAndLowScoreAreSpoken()
     QVERIFY(WaitFor([&] { return board.state.score <= before - 2; }, kSpeechWaitMs));
     Spin(500);  // what the last tick said has been spoken
     QCOMPARE(Transcript(mark).count("and falling"), 2);
+    mark = TranscriptSize();
+    QVERIFY(Key("F5", [] { return gameSettings.timerEnabled == 0; }));  // the clock stops
+    QVERIFY(Heard("Timer off. New game, 16 cards. Score 20.", mark));
 }
 
 // Shift+F1's prompt is spoken as well as shown; Escape leaves help mode.
