@@ -172,17 +172,17 @@ void TestScreenReaderWindow::helpLinksAndTablesAreSpoken()
     QTextBrowser* browser = viewer->Browser();
     browser->setFocus();
     QVERIFY(Heard("How to play", mark));
-    Spin(1000);
-    // The topic read out from its top, through the table of rules; Control
-    // stops the reading.
+    QVERIFY(Quiet());
+    // The topic read out from its top, through the table of rules, to its
+    // end; then Orca falls silent, and a link is not said over the reading.
     mark = TranscriptSize();
     QVERIFY(Xdotool({"key", "KP_Add"}));
     QVERIFY(Heard("Any heart matches any other heart.", mark));
-    QVERIFY(Xdotool({"key", "Control_L"}));
+    QVERIFY(Heard("a beep tells you when the cards have moved.", mark));
+    QVERIFY(Quiet());
     const QString heard = Transcript(mark);
     QVERIFY(heard.contains("Match Face Value"));
     QVERIFY2(!heard.contains(QChar(0xFDD0)) && !heard.contains(QChar(0xFDD1)), qPrintable(heard));
-    Spin(1000);
     mark = TranscriptSize();
     QTest::keyClick(browser, Qt::Key_Tab);
     QVERIFY(Heard("Game Rules page, link.", mark));

@@ -65,6 +65,22 @@ inline bool Heard(const QString& words, qint64 from)
     return false;
 }
 
+// Waits until Orca has said nothing for a second.
+inline bool Quiet()
+{
+    qint64 size = TranscriptSize();
+    QDeadlineTimer still(1000);
+    return WaitFor(
+        [&] {
+            if (TranscriptSize() != size) {
+                size = TranscriptSize();
+                still.setRemainingTime(1000);
+            }
+            return still.hasExpired();
+        },
+        kSpeechWaitMs);
+}
+
 // Real key events through the X server, as a keyboard makes them; the event
 // loop runs meanwhile, since Orca asks the program about each key.
 inline bool Xdotool(const QStringList& arguments)
