@@ -38,6 +38,10 @@ elif command -v sudo > /dev/null; then
 else
   cannot "Installing them needs root or sudo, and this user has neither"
 fi
+# Ask sudo for root once before apt-get, so a user whom sudo refuses is told that, not that apt-get failed.
+if [ ${#sudo[@]} -gt 0 ]; then
+  sudo true || cannot "sudo refused to give this user root"
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq || cannot "apt-get update did not succeed"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||

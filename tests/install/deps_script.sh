@@ -11,7 +11,7 @@ fail() { echo "FAIL ($case): $*" >&2; failures=$((failures + 1)); }
 
 # Stand-ins; the environment says what each reports.
 mkdir "$work/bin"
-for tool in grep env; do ln -s "$(command -v $tool)" "$work/bin/$tool"; done
+for tool in grep env true; do ln -s "$(type -P $tool)" "$work/bin/$tool"; done
 cat > "$work/bin/dpkg-query" <<'SH'
 #!/bin/bash
 [ "$INSTALLED" = all ] && printf 'install ok installed'
@@ -83,7 +83,8 @@ case="user whom sudo refuses"
 run 1000 refuses works none
 [ "$status" -eq 1 ] && [ -z "$log" ] || fail "status $status, apt-get '$log'"
 [ "$err" = "tester is not in the sudoers file.
-$(message "$base" "apt-get update did not succeed")" ] || fail "said '$err'"
+$(message "$base" "sudo refused to give this user root")" ] || fail "said '$err'"
+[ -z "$out" ] || fail "said '$out' before sudo answered"
 
 case="apt-get fails"
 run 0 none fails none
