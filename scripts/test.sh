@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Duvo32 and runs every test: the suite, a short fuzz run of each
+# Builds Duvo32 and runs every test: the suite, the game alone as the README's
+# install builds it (Release, warnings as errors), a short fuzz run of each
 # reader of outside files, then the suite again under the address,
 # undefined-behaviour and leak sanitizers.
 set -euo pipefail
@@ -13,6 +14,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDUVO_WERROR=ON 
       -DDUVO_TESTS=ON -DDUVO_BENCH=ON -DDUVO_TOOLS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Release build of the game, as installed"
+cmake -S . -B build-release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUVO_WERROR=ON
+cmake --build build-release-check -j "$jobs"
 
 echo "== Fuzz the bitmap and settings readers"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -37,15 +37,23 @@ void PutLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int size)
         bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// Appended byte by byte: GCC 12 at -O3 warns falsely about inserting a list into a reserved vector.
+void PutTag(std::vector<uint8_t>& bytes, const char (&tag)[5])
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<uint8_t>(tag[i]));
+}
+
 // A RIFF wave file of 16-bit mono PCM holding `samples`.
 std::vector<uint8_t> WaveFile(const std::vector<int16_t>& samples)
 {
     const auto dataSize = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> bytes;
     bytes.reserve(44 + dataSize);
-    bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
+    PutTag(bytes, "RIFF");
     PutLittleEndian(bytes, 36 + dataSize, 4);
-    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(bytes, "WAVE");
+    PutTag(bytes, "fmt ");
     PutLittleEndian(bytes, 16, 4);         // format chunk size
     PutLittleEndian(bytes, 1, 2);          // PCM
     PutLittleEndian(bytes, 1, 2);          // mono
@@ -53,7 +61,7 @@ std::vector<uint8_t> WaveFile(const std::vector<int16_t>& samples)
     PutLittleEndian(bytes, kRate * 2, 4);  // bytes per second
     PutLittleEndian(bytes, 2, 2);          // bytes per frame
     PutLittleEndian(bytes, 16, 2);         // bits per sample
-    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+    PutTag(bytes, "data");
     PutLittleEndian(bytes, dataSize, 4);
     for (int16_t sample : samples)
         PutLittleEndian(bytes, static_cast<uint16_t>(sample), 2);

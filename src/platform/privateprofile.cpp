@@ -493,7 +493,11 @@ bool PrivateProfile::Commit() const
     std::filesystem::path dir = targetPath.parent_path();
     if (dir.empty())
         dir = ".";
-    const std::string temp = (dir / ("." + targetPath.filename().string() + ".tmp")).string();
+    // Built by appending: GCC 12 at -O3 warns falsely about "." + a temporary string.
+    std::string tempName = ".";
+    tempName += targetPath.filename().string();
+    tempName += ".tmp";
+    const std::string temp = (dir / tempName).string();
     const int fd = OpenLockedTemporary(temp);
     if (fd < 0)
         return false;
