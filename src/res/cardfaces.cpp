@@ -94,7 +94,8 @@ QPainterPath MakeClub()
 }
 
 // The rank as an outline in DejaVu Sans Bold scaled to the box's height, centred across it; the "10"
-// is set in the condensed face so its two glyphs keep the height of the other ranks.
+// is set in the condensed face with its glyphs drawn together, so it keeps the height of the other
+// ranks within the index column.
 QPainterPath RankPath(int rank, const QRectF& box)
 {
     static const std::array<const char*, 13> names = {"A", "2", "3", "4", "5", "6", "7",
@@ -102,8 +103,10 @@ QPainterPath RankPath(int rank, const QRectF& box)
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(40);
-    if (rank == 9)
+    if (rank == 9) {
         font.setStretch(QFont::Condensed);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    }
     QPainterPath text;
     text.addText(0, 0, font, names[rank]);
     const QRectF b = text.boundingRect();
@@ -136,8 +139,10 @@ void PaintIndex(QPainter& p, int rank, int suit)
 {
     // Top-left corner; the caller rotates the card for the opposite one.
     const QColor colour = SuitColor(suit);
-    const qreal width = rank == 9 ? 12.4 : 10;
-    p.fillPath(RankPath(rank, QRectF(kIndexCentre - width / 2, 4, width, 9.5)), colour);
+    // The "10" leans a little into the card so that a clear device pixel stays between it and the
+    // outline at every scale.
+    const QRectF box = rank == 9 ? QRectF(2.4, 4, 11.2, 9.5) : QRectF(kIndexCentre - 5, 4, 10, 9.5);
+    p.fillPath(RankPath(rank, box), colour);
     FillSuit(p, suit, QPointF(kIndexCentre, 19.6), 3.7, false);
 }
 

@@ -57,6 +57,8 @@ private slots:
     void facesAreWhiteInsideABlackOutline();
     void suitsHaveTheirColours();
     void pipsStayClearOfTheIndex();
+    void indexStaysClearOfTheOutline_data();
+    void indexStaysClearOfTheOutline();
     void largePipFollowsItsCurve_data();
     void largePipFollowsItsCurve();
     void selectedLooksAreNegativesOfTheBacks_data();
@@ -187,6 +189,33 @@ void TestPictures::pipsStayClearOfTheIndex()
             continue;  // courts: the figure's frame has its own margin
         QVERIFY2(InkBounds(face, lane).isEmpty(), qPrintable(which));
         QVERIFY2(indexArea.contains(InkBounds(face, indexArea.adjusted(0, 0, -2, 0))), qPrintable(which));
+    }
+}
+
+void TestPictures::indexStaysClearOfTheOutline_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+}
+
+void TestPictures::indexStaysClearOfTheOutline()
+{
+    // Beside both index columns, from the top of the rank to the foot of the suit, the device
+    // column just inside the outline is white (below the rounded corner): no rank or suit touches
+    // the card's edge.
+    QFETCH(qreal, dpr);
+    for (int number = 1; number <= 52; ++number) {
+        const QImage face = RenderResourcePicture(number, dpr).convertToFormat(QImage::Format_ARGB32);
+        const int inside = int(std::ceil(dpr)), insideRight = int(std::floor(70 * dpr)) - 1;
+        for (int y = int(std::ceil(4 * dpr)); y <= int(std::ceil(25 * dpr)); ++y) {
+            const int mirrored = face.height() - 1 - y;
+            for (const QPoint& at : {QPoint(inside, y), QPoint(insideRight, mirrored)})
+                if (!IsWhite(face.pixelColor(at)))
+                    QFAIL(qPrintable(QString("face %1: ink at device pixel %2,%3").arg(number).arg(at.x()).arg(at.y())));
+        }
     }
 }
 
