@@ -46,6 +46,10 @@ add_custom_target(duvo_packaging_docs ALL DEPENDS ${compressed}/Duvo32.6.gz ${co
 install(FILES ${compressed}/Duvo32.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging}/copyright ${compressed}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/duvo32)
 
+# cmake -P <build dir>/uninstall.cmake takes away what cmake --install put in place.
+get_target_property(DUVO_PROGRAM_NAME duvo32 OUTPUT_NAME)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)
+
 # Tells tests/install that there is something to install.
 set(DUVO_INSTALL_RULES ON)
 

@@ -14,7 +14,7 @@ if [ "${1:-}" = "--tests" ]; then
     xvfb xauth pulseaudio pulseaudio-utils sox libsox-fmt-all
     clang libclang-rt-14-dev llvm-14
     desktop-file-utils appstream lintian weston openbox libxcb-xtest0-dev
-    imagemagick
+    imagemagick librsvg2-bin
     orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd at-spi2-core dbus-daemon xdotool
   )
 fi

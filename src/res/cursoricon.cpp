@@ -116,6 +116,13 @@ QImage RenderAppIcon(int size)
     return image;
 }
 
+void PaintAppIcon(QPainter& painter, int size)
+{
+    painter.save();
+    PaintIcon(painter, size);
+    painter.restore();
+}
+
 namespace {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

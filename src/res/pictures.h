@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
@@ -41,3 +42,5 @@ QImage RenderPointingHand(qreal dpr);
 // Icon 128: a pair of cards, one face up and one showing its back.
 QIcon AppIcon();                // at 16, 24, 32, 48, 64, 128 and 256 pixels, each drawn when first asked for
 QImage RenderAppIcon(int size); // size x size pixels, for the installed icon themes
+// The icon painted onto size x size units of `painter`, for a vector rendering of it.
+void PaintAppIcon(QPainter& painter, int size);

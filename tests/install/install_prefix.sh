@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that a desktop finds
-# everything there: program, help file, desktop entry, AppStream metadata, icons.
+# everything there: program, help file, desktop entry, AppStream metadata, icons;
+# then uninstalls it and checks that nothing of it is left, not even an empty folder.
 # Usage: install_prefix.sh <cmake> <build dir> <source dir> <help probe program>
 set -euo pipefail
 cmake=$1 build=$2 source=$3 probe=$4
@@ -27,7 +28,15 @@ grep -qx "Exec=$(basename "$program")" "$desktop" || fail "Exec does not name $(
 grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "categories"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
-grep -q 'data:image/png;base64,' "$share/icons/hicolor/scalable/apps/$icon.svg" || fail "scalable icon has no picture"
+# The scalable icon is drawn in paths, with no picture inside, and looks like the sized ones.
+svg=$share/icons/hicolor/scalable/apps/$icon.svg
+grep -q '<path ' "$svg" || fail "scalable icon has no paths"
+! grep -q -e '<image' -e 'data:' "$svg" || fail "scalable icon holds a picture"
+rsvg-convert -w 256 -h 256 "$svg" -o "$work/scalable.png" || fail "rsvg-convert cannot draw the scalable icon"
+difference=$(compare -metric MAE "$share/icons/hicolor/256x256/apps/$icon.png" "$work/scalable.png" null: 2>&1 |
+             sed 's/.*(\(.*\))/\1/') || true
+awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.01) }' ||
+  fail "scalable icon at 256 pixels differs from the 256-pixel one by $difference"
 python3 - "$share/icons/hicolor" "$icon" <<'PY' || fail "PNG icons"
 import struct, sys, xml.dom.minidom
 theme, name = sys.argv[1], sys.argv[2]
@@ -58,4 +67,12 @@ XDG_CONFIG_HOME=$work/config timeout --preserve-status -s TERM 5 "$program" > "$
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream licence"
-echo "installed and checked in $prefix"
+# Uninstalling takes every file and every folder the install made; the prefix's own top
+# folders stay. A file of someone else's keeps its folder.
+mkdir -p "$share/icons/hicolor/48x48/apps" && touch "$share/icons/hicolor/48x48/apps/other.png"
+"$cmake" -P "$build/uninstall.cmake" > "$work/uninstall.log" || { cat "$work/uninstall.log"; fail "uninstall"; }
+left=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./games ./share ./share/icons ./share/icons/hicolor ./share/icons/hicolor/48x48 ./share/icons/hicolor/48x48/apps ./share/icons/hicolor/48x48/apps/other.png ./share/man " ] ||
+  fail "uninstall left: $left"
+[ ! -e "$build/install_manifest.txt" ] || fail "uninstall kept the manifest it has carried out"
+echo "installed, checked and uninstalled in $prefix"

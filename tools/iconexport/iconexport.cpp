@@ -1,5 +1,4 @@
-// duvo_iconexport: writes the program's icon into a hicolor icon theme folder, as PNGs and an SVG.
-#include <QBuffer>
+// duvo_iconexport: writes the program's icon into a hicolor icon theme folder, as PNGs and a vector SVG.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -8,34 +7,27 @@
 #include <cstdio>
 
 #include "pictures.h"
+#include "svgpaintdevice.h"
 
 namespace {
 
-constexpr int kSvgSize = 256;         // the SVG's nominal size
-constexpr int kSvgPictureSize = 512;  // the picture inside it, sharp at twice that size
+constexpr int kSvgSize = 256;  // the SVG's nominal size
 
 bool WriteFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size() &&
-           file.flush();
+    return !content.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size() && file.flush();
 }
 
-// The scalable icon: the icon's picture as PNG data inside an SVG.
-QByteArray IconSvg(const QImage& picture)
+// The scalable icon: the icon's own drawing, written as SVG paths.
+QByteArray IconSvg()
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    const QByteArray size = QByteArray::number(kSvgSize);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-           " width=\"" + size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n"
-           "<title>Duvo32</title>\n"
-           "<image x=\"0\" y=\"0\" width=\"" + size + "\" height=\"" + size + "\""
-           " xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n"
-           "</svg>\n";
+    SvgPaintDevice device(kSvgSize);
+    QPainter painter(&device);
+    PaintAppIcon(painter, kSvgSize);
+    painter.end();
+    return device.Svg(QStringLiteral("Duvo32"));
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ int main(int argc, char** argv)
         }
     }
     const QString svgPath = theme.filePath(QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg"));
-    if (!theme.mkpath(QStringLiteral("scalable/apps")) || !WriteFile(svgPath, IconSvg(RenderAppIcon(kSvgPictureSize)))) {
+    if (!theme.mkpath(QStringLiteral("scalable/apps")) || !WriteFile(svgPath, IconSvg())) {
         std::fprintf(stderr, "duvo_iconexport: cannot write %s\n", qPrintable(svgPath));
         return 1;
     }
