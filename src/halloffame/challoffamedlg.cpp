@@ -43,10 +43,14 @@ void CHallOfFameDlg::OnReset()
 
 void CHallOfFameDlg::ShowRow(int row, const QString& name, int score)
 {
-    // One pass over both markers: a name holding "%1" or "%2" is shown as typed.
-    Template().SetText(IDC_FIRST_HALL_OF_FAME_ROW + row, QStringLiteral("%1  :  %2").arg(name, QString::number(score)));
+    // Each row keeps to its one line with the score whole: a name too long to fit beside the
+    // score ends with an ellipsis. Built by joining, so a name holding "%1" is shown as typed.
+    const QString tail = QStringLiteral("  :  ") + QString::number(score);
+    QLabel* label = Template().Label(IDC_FIRST_HALL_OF_FAME_ROW + row);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->contentsRect().width() - metrics.horizontalAdvance(tail);
+    label->setText(metrics.elidedText(name, Qt::ElideRight, std::max(room, 0)) + tail);
     // Spoken with its place, so that rows alike are told apart (and each is read).
-    Template().Label(IDC_FIRST_HALL_OF_FAME_ROW + row)
-        ->setAccessibleName(QStringLiteral("Place %1: ").arg(row + 1) + name + QStringLiteral(", score ") +
-                            QString::number(score));
+    label->setAccessibleName(QStringLiteral("Place %1: ").arg(row + 1) + name + QStringLiteral(", score ") +
+                             QString::number(score));
 }

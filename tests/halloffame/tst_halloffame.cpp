@@ -60,6 +60,8 @@ private slots:
     void nameOnClose();
     void highScoresShowsTableWithTypedName();
     void nameLimitedToFieldWidth();
+    void longestNameKeepsItsRowOnOneLine_data();
+    void longestNameKeepsItsRowOnOneLine();
     void looksTidy();
 };
 
@@ -384,6 +386,53 @@ void TstHallOfFame::nameLimitedToFieldWidth()
         QTest::keyClick(field, Qt::Key_Return);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
+}
+
+void TstHallOfFame::longestNameKeepsItsRowOnOneLine_data()
+{
+    QTest::addColumn<QString>("typing");
+    QTest::newRow("wide letters") << QString(100, u'W');
+    QTest::newRow("words") << QStringLiteral("Mm ").repeated(40);
+    QTest::newRow("narrow letters") << QString(200, u'i');
+}
+
+void TstHallOfFame::longestNameKeepsItsRowOnOneLine()
+{
+    // As long a name as the field takes, typed in the name dialog and shown in the table it opens:
+    // the row stays on its one line, its score whole at its end, the name cut short with an
+    // ellipsis where the whole of it would not fit beside the score.
+    QFETCH(QString, typing);
+    gameSettings.hallOfFame = {{{"Ann", 9350}, {"", 8800}, {"Bob", 4150}, {"Cy", 900}, {"Dee", 800}}};
+    CHighScoreDlg dialog(nullptr);
+    QString typed, shown;
+    bool oneLine = false, fits = false;
+    AnswerNextModal([&](QWidget*) {
+        QLineEdit* field = dialog.Template().Edit(IDC_NAME);
+        QTest::keyClicks(field, typing);
+        typed = field->text();
+        AnswerNextModal([&](QWidget* table) {
+            QLabel* row = static_cast<CDialog*>(table)->Template().Label(IDC_FIRST_HALL_OF_FAME_ROW + 1);
+            shown = row->text();
+            oneLine = row->heightForWidth(row->width()) <= row->height() &&
+                      row->fontMetrics().boundingRect(row->contentsRect(), row->alignment() | Qt::TextWordWrap,
+                                                      shown).height() <= row->fontMetrics().height();
+            fits = row->fontMetrics().horizontalAdvance(shown) <= row->contentsRect().width();
+            QTest::keyClick(table, Qt::Key_Escape);
+        }, &dialog);
+        QTest::mouseClick(dialog.Template().PushButton(IDC_HIGH_SCORES), Qt::LeftButton);
+        QTRY_VERIFY(!shown.isEmpty());
+        QTest::mouseClick(dialog.Template().PushButton(IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QVERIFY2(oneLine, qPrintable(shown));
+    QVERIFY2(fits, qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("  :  8800")), qPrintable(shown));
+    const QString name = shown.chopped(9);
+    if (name != typed) {
+        QVERIFY2(name.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(typed.startsWith(name.chopped(1)));
+    }
+    QCOMPARE(QString::fromStdString(highScoreName), typed);  // the name itself is kept whole
 }
 
 void TstHallOfFame::looksTidy()
