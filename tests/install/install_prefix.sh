@@ -69,10 +69,12 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream licence"
 # Uninstalling takes every file and every folder the install made; the prefix's own top
 # folders stay. A file of someone else's keeps its folder.
+# The desktop's tools leave their caches beside our files.
 mkdir -p "$share/icons/hicolor/48x48/apps" && touch "$share/icons/hicolor/48x48/apps/other.png"
+touch "$share/applications/mimeinfo.cache" "$share/icons/hicolor/icon-theme.cache"
 "$cmake" -P "$build/uninstall.cmake" > "$work/uninstall.log" || { cat "$work/uninstall.log"; fail "uninstall"; }
 left=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
-[ "$left" = "./games ./share ./share/icons ./share/icons/hicolor ./share/icons/hicolor/48x48 ./share/icons/hicolor/48x48/apps ./share/icons/hicolor/48x48/apps/other.png ./share/man " ] ||
+[ "$left" = "./games ./share ./share/icons ./share/icons/hicolor ./share/icons/hicolor/48x48 ./share/icons/hicolor/48x48/apps ./share/icons/hicolor/48x48/apps/other.png ./share/icons/hicolor/icon-theme.cache ./share/man " ] ||
   fail "uninstall left: $left"
 [ ! -e "$build/install_manifest.txt" ] || fail "uninstall kept the manifest it has carried out"
 echo "installed, checked and uninstalled in $prefix"
