@@ -92,12 +92,17 @@ void ClockFace(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
-void Speaker(QPainter& p, const QColor& ink)
+void SpeakerBody(QPainter& p, const QColor& ink)
 {
     p.setPen(QPen(ink, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(QColor(0x50, 0x50, 0x58));
     p.drawPolygon(QPolygonF({QPointF(1.5, 5.5), QPointF(4, 5.5), QPointF(8, 2), QPointF(8, 13), QPointF(4, 9.5),
                              QPointF(1.5, 9.5)}));
+}
+
+void Speaker(QPainter& p, const QColor& ink)
+{
+    SpeakerBody(p, ink);
     p.setPen(QPen(ink, 1, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(6, 4.5, 5, 6), -50 * 16, 100 * 16);
@@ -105,11 +110,39 @@ void Speaker(QPainter& p, const QColor& ink)
     p.drawArc(QRectF(5, 0.5, 11, 14), -50 * 16, 100 * 16);
 }
 
-void CrossedOut(QPainter& p)
+// A red X centred on a pixel centre, so that its strokes cross whole pixels on their diagonals at 1x.
+// `cut` (the shape beneath, painted in `ground`) loses a band around the X first, so the X sits
+// in the picture rather than on it.
+void RedX(QPainter& p, QPointF centre, qreal arm, const QPainterPath& cut = {}, const QColor& ground = {})
 {
-    p.setPen(QPen(kCrossRed, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(2, 2), QPointF(14, 14));
-    p.drawLine(QPointF(14, 2), QPointF(2, 14));
+    QPainterPath x;
+    x.moveTo(centre + QPointF(-arm, -arm));
+    x.lineTo(centre + QPointF(arm, arm));
+    x.moveTo(centre + QPointF(arm, -arm));
+    x.lineTo(centre + QPointF(-arm, arm));
+    if (!cut.isEmpty()) {
+        p.save();
+        p.setClipPath(cut, Qt::IntersectClip);
+        p.strokePath(x, QPen(ground, 3.8, Qt::SolidLine, Qt::RoundCap));
+        p.restore();
+    }
+    p.strokePath(x, QPen(kCrossRed, 1.7, Qt::SolidLine, Qt::RoundCap));
+}
+
+// Timer off: the clock with a red X over its lower right quarter, cut into the face.
+void CrossedClock(QPainter& p)
+{
+    ClockFace(p);
+    QPainterPath face;
+    face.addEllipse(QPointF(7.5, 7.5), 5.5, 5.5);
+    RedX(p, QPointF(11.5, 10.5), 2.5, face, QColor(255, 255, 255));
+}
+
+// Beep off: the speaker silenced, a red X where its sound waves were.
+void CrossedSpeaker(QPainter& p, const QColor& ink)
+{
+    SpeakerBody(p, ink);
+    RedX(p, QPointF(12.5, 7.5), 2.5);
 }
 
 void QuestionMark(QPainter& p)
@@ -155,9 +188,9 @@ void PaintToolbarPicture(QPainter& p, int index, const QColor& ink)
     case 3: CardCase(p, ink); break;
     case 4: WindowColour(p); break;
     case 5: ClockFace(p); break;
-    case 6: ClockFace(p); CrossedOut(p); break;
+    case 6: CrossedClock(p); break;
     case 7: Speaker(p, ink); break;
-    case 8: Speaker(p, ink); CrossedOut(p); break;
+    case 8: CrossedSpeaker(p, ink); break;
     case 9: QuestionMark(p); break;
     case 10: CircledC(p, ink); break;
     case 11: BlackX(p, ink); break;

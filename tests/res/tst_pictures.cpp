@@ -400,10 +400,11 @@ void TestPictures::toolbarPictures()
     for (int i = 0; i < pictures.size(); ++i)
         for (int j = i + 1; j < pictures.size(); ++j)
             QVERIFY2(pictures[i] != pictures[j], qPrintable(QString("pictures %1 and %2").arg(i).arg(j)));
-    // The crossed-out clock and speaker carry a red cross that the plain ones lack.
-    for (int position : {kClockButton, kSpeakerButton}) {
-        QVERIFY(!IsRed(PixelAt(pictures[MainToolbar()[position].picture], 8, 7)));
-        QVERIFY(IsRed(PixelAt(pictures[MainToolbar()[position + 1].picture], 8, 7)));
+    // The crossed-out clock and speaker carry a red X that the plain ones lack: over the clock's
+    // lower right quarter, and where the speaker's waves were.
+    for (const auto& [position, x, y] : {std::tuple{kClockButton, 11, 10}, std::tuple{kSpeakerButton, 12, 7}}) {
+        QVERIFY(!IsRed(pictures[MainToolbar()[position].picture].pixelColor(x, y)));
+        QVERIFY(IsRed(pictures[MainToolbar()[position + 1].picture].pixelColor(x, y)));
     }
 }
 
