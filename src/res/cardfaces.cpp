@@ -188,16 +188,17 @@ void PaintPips(QPainter& p, int rank, int suit)
 
 void PaintSpadeOrnament(QPainter& p, QPointF centre)
 {
-    // The deck's large spade: a fine outline around it, a white line inside its edge, a scroll
-    // curling out on each side of its foot and a small white spade at its heart.
+    // The deck's large spade: an outline around it, a white line inside its edge, a scroll
+    // curling out on each side of its foot and a small white spade at its heart. Every stroke is
+    // at least a pixel wide, so none of them greys into fuzz at 1x.
     const QTransform place = SuitPlacement(centre, 15);
     const QPainterPath spade = SuitPath(1);
     p.fillPath(place.map(spade), kBlack);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kBlack, 0.7));
-    p.drawPath(place.map(QTransform::fromScale(1.14, 1.1).map(spade)));
-    p.setPen(QPen(kWhite, 0.6));
-    p.drawPath(place.map(QTransform::fromTranslate(0, -0.04).scale(0.8, 0.8).map(spade)));
+    p.setPen(QPen(kBlack, 1.0));
+    p.drawPath(place.map(QTransform::fromScale(1.17, 1.12).map(spade)));
+    p.setPen(QPen(kWhite, 1.0));
+    p.drawPath(place.map(QTransform::fromTranslate(0, -0.05).scale(0.78, 0.78).map(spade)));
 
     for (int side : {-1, 1}) {
         const QTransform mirror = QTransform::fromTranslate(centre.x(), centre.y()).scale(side, 1);
@@ -206,7 +207,7 @@ void PaintSpadeOrnament(QPainter& p, QPointF centre)
         scroll.cubicTo(10, 20.5, 15.5, 18.5, 16.5, 13.5);
         scroll.cubicTo(17, 10.5, 14, 9.5, 13, 12);
         scroll.cubicTo(12.4, 13.6, 14.2, 14.6, 14.8, 13.2);
-        p.setPen(QPen(kBlack, 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(kBlack, 1.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(mirror.map(scroll));
         QPainterPath leaf;
