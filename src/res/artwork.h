@@ -22,6 +22,8 @@ QPainterPath CardShape();
 void PaintCardOutline(QPainter& p);
 
 void PaintCardFace(QPainter& p, int cardIndex);   // cardIndex 0..51: rank = index / 4, suit = index % 4
+// The double-ended figure of a court card (rank 10 jack, 11 queen, 12 king) inside `frame`.
+void PaintCourtFigure(QPainter& p, int rank, int suit, const QRectF& frame);
 void PaintCardBack(QPainter& p, int backIndex);   // backIndex 0..11 for pictures 53..64
 void PaintToolbarPicture(QPainter& p, int index, const QColor& ink); // on 0,0 .. 16,15; ink: strokes on the window
 void PaintPointingHand(QPainter& p);              // on 0,0 .. 32,32

@@ -59,6 +59,9 @@ private slots:
     void pipsStayClearOfTheIndex();
     void indexStaysClearOfTheOutline_data();
     void indexStaysClearOfTheOutline();
+    void courtsAreDoubleEnded_data();
+    void courtsAreDoubleEnded();
+    void courtsAreTwelveFigures();
     void largePipFollowsItsCurve_data();
     void largePipFollowsItsCurve();
     void selectedLooksAreNegativesOfTheBacks_data();
@@ -217,6 +220,46 @@ void TestPictures::indexStaysClearOfTheOutline()
                     QFAIL(qPrintable(QString("face %1: ink at device pixel %2,%3").arg(number).arg(at.x()).arg(at.y())));
         }
     }
+}
+
+void TestPictures::courtsAreDoubleEnded_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("3x") << 3.0;
+}
+
+void TestPictures::courtsAreDoubleEnded()
+{
+    // A court card reads the same either way up: turned half a turn, it matches itself.
+    QFETCH(qreal, dpr);
+    for (int number = 41; number <= 52; ++number) {
+        const QImage face = RenderResourcePicture(number, dpr).convertToFormat(QImage::Format_ARGB32);
+        QImage turned = face.mirrored(true, true);
+        turned.setDevicePixelRatio(dpr);
+        const double difference = MeanDifference(face, turned);
+        QVERIFY2(difference < 2, qPrintable(QString("court %1 differs from itself turned by %2").arg(number).arg(difference)));
+    }
+}
+
+void TestPictures::courtsAreTwelveFigures()
+{
+    // Each court is its own figure: every two of the twelve differ inside the frame, and the four
+    // of one rank differ in the face (the frame's upper middle: head, hair, headgear) as well.
+    const QRect frame(15, 11, 41, 37), head(21, 11, 20, 22);
+    const auto crop = [](int number, const QRect& area) {
+        return RenderResourcePicture(number, 2).copy(QRect(area.topLeft() * 2, area.size() * 2));
+    };
+    for (int a = 41; a <= 52; ++a)
+        for (int b = a + 1; b <= 52; ++b) {
+            const double whole = MeanDifference(crop(a, frame), crop(b, frame));
+            QVERIFY2(whole > 20, qPrintable(QString("courts %1 and %2 differ by %3").arg(a).arg(b).arg(whole)));
+            if ((a - 41) / 4 == (b - 41) / 4) {
+                const double faces = MeanDifference(crop(a, head), crop(b, head));
+                QVERIFY2(faces > 20, qPrintable(QString("faces of %1 and %2 differ by %3").arg(a).arg(b).arg(faces)));
+            }
+        }
 }
 
 void TestPictures::largePipFollowsItsCurve_data()
