@@ -262,10 +262,41 @@ void PaintBody(QPainter& p, const Look& look, int rank)
         Braid(p, belt, 1.8);
     }
     p.restore();
-    // Gold braid down both edges of the panel.
-    Braid(p, left);
-    Braid(p, Mirrored(left, cx));
+    // Down both edges of the panel: ermine on a king's robe, gold braid on the others.
+    for (const QPainterPath& edge : {left, Mirrored(left, cx)}) {
+        if (rank == kKing) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kInk, 3.1, Qt::SolidLine, Qt::FlatCap));
+            p.drawPath(edge);
+            p.setPen(QPen(kWhite, 2.4, Qt::SolidLine, Qt::FlatCap));
+            p.drawPath(edge);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            for (qreal at = 2.5; at < edge.length(); at += 3.2) {
+                const QPointF c = edge.pointAtPercent(edge.percentAtLength(at));
+                p.drawPolygon(QPolygonF({c + QPointF(0, -0.6), c + QPointF(0.4, 0.45), c + QPointF(-0.4, 0.45)}));
+                p.drawEllipse(c + QPointF(0, -0.6), 0.3, 0.3);
+            }
+        } else {
+            Braid(p, edge);
+        }
+    }
     p.restore();
+    if (rank == kJack) {
+        // Puffed and slashed shoulders on the tunic.
+        for (int s : {-1, 1}) {
+            QPainterPath puff;
+            puff.addEllipse(QPointF(cx + s * 12.5, 23.6), 4.6, 2.6);
+            const QPainterPath clipped = puff.intersected(mantle);
+            Outline(p, clipped, look.panel, 0.5);
+            p.save();
+            p.setClipPath(clipped, Qt::IntersectClip);
+            for (qreal dx = -3; dx <= 3; dx += 2)
+                Line(p, Curve(QPointF(cx + s * 12.5 + dx, 21.2), QPointF(cx + s * 12.5 + dx * 1.2, 23.6), QPointF(cx + s * 12.5 + dx, 26)),
+                     look.patternInk, 0.8);
+            p.restore();
+        }
+    }
 
     // The collar: ermine for a king, a jewelled yoke and necklace for a queen, a pleated collar for a jack.
     if (rank == kKing) {
