@@ -29,6 +29,10 @@ constexpr int kJack = 10, kQueen = 11, kKing = 12;
 constexpr qreal kW = 42, kH = 37.5;  // the upper half of the frame, down to the centre line
 constexpr qreal kHeadX = 19.5;       // the head sits left of the middle, clear of the attribute
 constexpr qreal kStaffX = 33;        // where the attribute is held upright
+// The head is drawn larger than the body's scale, as on a printed court, growing downwards from
+// the top of the crown; the bust sits lower to make room.
+constexpr qreal kHeadScale = 1.12, kHeadTop = 1;
+constexpr qreal kBustDrop = 2.2;
 
 enum class Hair { KingLocks, QueenLong, QueenBraids, JackRoll, JackBob };
 enum class Beard { None, Full, Forked, Pointed, Chin, Moustache };
@@ -543,9 +547,8 @@ void PaintHeld(QPainter& p, const Look& look)
     const qreal x = kStaffX;
     switch (look.held) {
     case Held::Sword:
-        Shaft(p, 30, 36.5, kRed.darker(120), 0.8);
-        Outline(p, Circle(QPointF(x, 36.2), 1.1), kGold, 0.45);
-        Blade(p, QPointF(x, 28.6), QPointF(x, 1.2), 1.25);
+        Shaft(p, 30 + kBustDrop, kH + 1, kRed.darker(120), 0.8);
+        Blade(p, QPointF(x, 28.6 + kBustDrop), QPointF(x, 1.2), 1.25);
         break;
     case Held::SwordBehind:
         break;  // drawn behind the head
@@ -672,8 +675,7 @@ void PaintHeld(QPainter& p, const Look& look)
 void PaintSwordBehind(QPainter& p)
 {
     // Raised from the hand on the far shoulder and laid back behind the head.
-    Blade(p, QPointF(31.5, 27.6), QPointF(9, 0.6), 1.25);
-    Outline(p, Circle(QPointF(34.2, 31.6), 1.1), kGold, 0.45);
+    Blade(p, QPointF(31.5, 27.6 + kBustDrop), QPointF(9, 0.6), 1.25);
 }
 
 void PaintOther(QPainter& p, const Look& look)
@@ -1153,8 +1155,8 @@ void PaintHeadgear(QPainter& p, const Look& look)
     case Gear::Beret: {
         QPainterPath plume;
         plume.moveTo(cx - 2, 4);
-        plume.cubicTo(cx - 6, 0, cx - 11, 0.5, cx - 13, 3.5);
-        plume.cubicTo(cx - 9, 2.5, cx - 6, 3.5, cx - 3, 6);
+        plume.cubicTo(cx - 5, 0, cx - 9, 0.2, cx - 10.5, 2.8);
+        plume.cubicTo(cx - 7.5, 2.4, cx - 5.5, 3.5, cx - 3, 6);
         plume.closeSubpath();
         Outline(p, plume, kRed, 0.45);
         QPainterPath beret;
@@ -1229,26 +1231,40 @@ void PaintCoifOrVeil(QPainter& p, const Look& look)
 void PaintHalf(QPainter& p, int rank, int suit)
 {
     const Look& look = kLooks[rank - kJack][suit];
-    if (look.gear == Gear::QueenPearls)
-        PaintCoifOrVeil(p, look);  // the veil falls behind the hair
-    PaintHairBehind(p, look);
-    if (look.gear == Gear::QueenCoif)
-        PaintCoifOrVeil(p, look);  // the coif covers the hair
-    PaintBody(p, look, rank);
+    const QTransform head = QTransform::fromTranslate(kHeadX, kHeadTop).scale(kHeadScale, kHeadScale).translate(-kHeadX, -kHeadTop);
+    const QTransform bust = QTransform::fromTranslate(0, kBustDrop);
+    const auto in = [&p](const QTransform& t, auto paint) {
+        p.save();
+        p.setTransform(t, true);
+        paint();
+        p.restore();
+    };
+    in(head, [&] {
+        if (look.gear == Gear::QueenPearls)
+            PaintCoifOrVeil(p, look);  // the veil falls behind the hair
+        PaintHairBehind(p, look);
+        if (look.gear == Gear::QueenCoif)
+            PaintCoifOrVeil(p, look);  // the coif covers the hair
+    });
+    in(bust, [&] { PaintBody(p, look, rank); });
     if (look.held == Held::SwordBehind)
         PaintSwordBehind(p);  // over the mantle, behind the head
-    PaintFace(p, look, rank);
-    PaintBeard(p, look);
-    PaintFringe(p, look, rank);
-    PaintHeadgear(p, look);
-    PaintOther(p, look);
+    in(head, [&] {
+        PaintFace(p, look, rank);
+        PaintBeard(p, look);
+        PaintFringe(p, look, rank);
+        PaintHeadgear(p, look);
+    });
+    in(bust, [&] { PaintOther(p, look); });
     PaintHeld(p, look);
-    AttributeArm(p, look);
-    Fist(p, QPointF(kStaffX + 0.2, 31.6));
-    if (look.held == Held::SwordBehind) {
-        // The grip leaves the fist towards the pommel.
-        Outline(p, Circle(QPointF(35, 33.6), 0.9), kGold, 0.4);
-    }
+    in(bust, [&] {
+        AttributeArm(p, look);
+        Fist(p, QPointF(kStaffX + 0.2, 31.6));
+        if (look.held == Held::SwordBehind)
+            Outline(p, Circle(QPointF(35, 33.6), 0.9), kGold, 0.4);  // the pommel below the fist
+        else if (look.held == Held::Sword)
+            Outline(p, Circle(QPointF(kStaffX, 35.4), 1.1), kGold, 0.45);
+    });
     // The suit in the corner across from the attribute.
     p.fillPath(QTransform::fromTranslate(4.8, 5.4).scale(3.4, 3.4 * 1.08).map(SuitPath(suit)), SuitColor(suit));
 }
