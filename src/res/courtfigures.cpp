@@ -129,6 +129,14 @@ QPainterPath Circle(QPointF centre, qreal r)
     return path;
 }
 
+void Jewel(QPainter& p, QPointF at, qreal r, const QColor& colour)
+{
+    Outline(p, Circle(at, r), colour, 0.35);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 180));
+    p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.35), r * 0.3, r * 0.3);
+}
+
 // ----- Cloth -----
 
 // The printed pattern of a panel, drawn over its ground inside the clip the caller set.
@@ -258,12 +266,23 @@ void PaintBody(QPainter& p, const Look& look, int rank)
     p.save();
     p.setClipPath(panel, Qt::IntersectClip);
     PaintPattern(p, look.pattern, QRectF(cx - 10, 20, 20, 19), look.patternInk);
-    // A sash or belt across the panel.
+    // A belt across the panel; a queen's jewelled girdle hangs from her waist instead.
     if (rank != kQueen) {
         QPainterPath belt;
         belt.moveTo(cx - 10, 33.2);
         belt.quadTo(cx, 34.6, cx + 10, 33.2);
         Braid(p, belt, 1.8);
+    } else {
+        QPainterPath girdle(QPointF(cx - 5.5, 29.5));
+        girdle.quadTo(cx, 32.5, cx + 5.5, 29.5);
+        girdle.moveTo(cx, 31);
+        girdle.lineTo(cx, kH + 1);
+        p.setPen(Qt::NoPen);
+        for (qreal at = 0.5; at < girdle.length(); at += 1.3) {
+            p.setBrush(int(at / 1.3) % 3 == 0 ? kWhite : kGold);
+            p.drawEllipse(girdle.pointAtPercent(girdle.percentAtLength(at)), 0.5, 0.5);
+        }
+        Jewel(p, QPointF(cx, 31), 0.9, look.panel == kRed ? kBlue : kRed);
     }
     p.restore();
     // Down both edges of the panel: ermine on a king's robe, gold braid on the others.
@@ -287,6 +306,14 @@ void PaintBody(QPainter& p, const Look& look, int rank)
     }
     p.restore();
     if (rank == kJack) {
+        // A dagger's hilt at the belt, on the side away from the attribute.
+        QPainterPath grip;
+        grip.addRect(QRectF(cx - 7.6, 28.6, 1.2, 3.8));
+        Outline(p, grip, kWood, 0.4);
+        QPainterPath guard;
+        guard.addRoundedRect(QRectF(cx - 9.2, 32, 4.4, 1.1), 0.5, 0.5);
+        Outline(p, guard, kGold, 0.4);
+        Outline(p, Circle(QPointF(cx - 7, 28.3), 0.8), kGold, 0.4);
         // Puffed and slashed shoulders on the tunic.
         for (int s : {-1, 1}) {
             QPainterPath puff;
@@ -962,14 +989,6 @@ void PaintFringe(QPainter& p, const Look& look, int rank)
     Outline(p, fringe, look.hairColour, 0.45);
     if (rank == kQueen)
         Line(p, Curve(QPointF(fx, 8.6), QPointF(fx - 0.1, 9.2), QPointF(fx, 9.6)), look.hairColour.darker(160), 0.35);
-}
-
-void Jewel(QPainter& p, QPointF at, qreal r, const QColor& colour)
-{
-    Outline(p, Circle(at, r), colour, 0.35);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 180));
-    p.drawEllipse(at + QPointF(-r * 0.35, -r * 0.35), r * 0.3, r * 0.3);
 }
 
 void CrownBand(QPainter& p, qreal halfWidth, qreal top, qreal bottom, const QColor& jewel)
