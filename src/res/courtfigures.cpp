@@ -96,6 +96,9 @@ const Look kLooks[3][4] = {
     },
 };
 
+// Each face's expression: -1 stern (a firm mouth, brows drawn down), 0 calm, 1 a slight smile.
+constexpr int kMood[3][4] = {{1, 0, -1, 1}, {1, 0, 1, 0}, {0, -1, 1, 0}};
+
 void Outline(QPainter& p, const QPainterPath& path, const QColor& fill, qreal width = 0.55)
 {
     p.setPen(QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -799,7 +802,7 @@ void PaintHairBehind(QPainter& p, const Look& look)
     }
 }
 
-void PaintFace(QPainter& p, const Look& look, int rank)
+void PaintFace(QPainter& p, const Look& look, int rank, int mood)
 {
     const qreal cx = kHeadX, t = look.turn;
     const qreal fx = cx + t * 1.0;  // the middle of the features, moved towards where the face looks
@@ -866,9 +869,11 @@ void PaintFace(QPainter& p, const Look& look, int rank)
              kSkinShade, 0.3);
         const QColor brow = rank == kKing ? look.hairColour.darker(170) : look.hairColour.darker(200);
         const qreal browWidth = rank == kKing ? 0.7 : rank == kQueen ? 0.4 : 0.55;
-        Line(p, Curve(QPointF(ex - half - 0.2, ey - 1.2), QPointF(ex - 0.2 * side, ey - 2.3 + (rank == kQueen ? -0.2 : 0)),
-                      QPointF(ex + half + 0.1, ey - 1.5)),
-             brow, browWidth);
+        // A stern brow comes down towards the nose.
+        const QPointF inner(fx + side * 0.9, ey - 1.3 + (mood < 0 ? 0.35 : 0));
+        const QPointF outer(fx + side * (far ? 3.2 : 3.7), ey - 1.3);
+        Line(p, Curve(inner, QPointF(ex, ey - 2.3 + (rank == kQueen ? -0.2 : 0) + (mood < 0 ? 0.3 : 0)), outer), brow,
+             browWidth);
         if (rank == kKing) {
             // Lines of age under the eye and at its corner.
             Line(p, Curve(QPointF(ex - half * 0.8, ey + 1.0), QPointF(ex, ey + 1.5), QPointF(ex + half * 0.8, ey + 1.0)),
@@ -888,15 +893,19 @@ void PaintFace(QPainter& p, const Look& look, int rank)
     const qreal my = ey + 5.0;
     if (rank == kQueen) {
         QPainterPath lips;
-        lips.moveTo(fx - 1.5, my);
+        const qreal lift = 0.3 * mood;  // the corners of a smile rise
+        lips.moveTo(fx - 1.5, my - lift);
         lips.quadTo(fx - 0.7, my - 0.7, fx, my - 0.3);
-        lips.quadTo(fx + 0.7, my - 0.7, fx + 1.5, my);
-        lips.quadTo(fx, my + 1.1, fx - 1.5, my);
+        lips.quadTo(fx + 0.7, my - 0.7, fx + 1.5, my - lift);
+        lips.quadTo(fx, my + 1.1, fx - 1.5, my - lift);
         lips.closeSubpath();
         p.fillPath(lips, kLips);
-        Line(p, Curve(QPointF(fx - 1.4, my), QPointF(fx, my + 0.2), QPointF(fx + 1.4, my)), kLips.darker(160), 0.35);
+        Line(p, Curve(QPointF(fx - 1.4, my - lift), QPointF(fx, my + 0.2 + lift), QPointF(fx + 1.4, my - lift)),
+             kLips.darker(160), 0.35);
     } else {
-        Line(p, Curve(QPointF(fx - 1.6, my), QPointF(fx, my + 0.45), QPointF(fx + 1.6, my - 0.05)), QColor(0x96, 0x40, 0x36), 0.5);
+        const qreal lift = 0.35 * mood;
+        Line(p, Curve(QPointF(fx - 1.6, my - lift), QPointF(fx, my + 0.45 + lift), QPointF(fx + 1.6, my - 0.05 - lift)),
+             QColor(0x96, 0x40, 0x36), 0.5);
         Line(p, Curve(QPointF(fx - 0.7, my + 1.0), QPointF(fx, my + 1.25), QPointF(fx + 0.7, my + 1.0)), kSkinShade, 0.35);
     }
 }
@@ -1269,7 +1278,7 @@ void PaintHalf(QPainter& p, int rank, int suit)
     if (look.held == Held::SwordBehind)
         PaintSwordBehind(p);  // over the mantle, behind the head
     in(head, [&] {
-        PaintFace(p, look, rank);
+        PaintFace(p, look, rank, kMood[rank - kJack][suit]);
         PaintBeard(p, look);
         PaintFringe(p, look, rank);
         PaintHeadgear(p, look);
