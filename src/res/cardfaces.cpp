@@ -186,9 +186,9 @@ void PaintSpadeOrnament(QPainter& p, QPointF centre)
     const QPainterPath spade = SuitPath(1);
     p.fillPath(place.map(spade), kBlack);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kBlack, 1.0));
-    p.drawPath(place.map(QTransform::fromScale(1.17, 1.12).map(spade)));
-    p.setPen(QPen(kWhite, 1.0));
+    p.setPen(QPen(kBlack, 1.15));
+    p.drawPath(place.map(QTransform::fromScale(1.2, 1.14).map(spade)));
+    p.setPen(QPen(kWhite, 1.1));
     p.drawPath(place.map(QTransform::fromTranslate(0, -0.05).scale(0.78, 0.78).map(spade)));
 
     for (int side : {-1, 1}) {
@@ -198,7 +198,7 @@ void PaintSpadeOrnament(QPainter& p, QPointF centre)
         scroll.cubicTo(10, 20.5, 15.5, 18.5, 16.5, 13.5);
         scroll.cubicTo(17, 10.5, 14, 9.5, 13, 12);
         scroll.cubicTo(12.4, 13.6, 14.2, 14.6, 14.8, 13.2);
-        p.setPen(QPen(kBlack, 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(kBlack, 1.3, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(mirror.map(scroll));
         QPainterPath leaf;
