@@ -248,9 +248,14 @@ void PaintBody(QPainter& p, const Look& look, int rank)
     mantle.cubicTo(kW - 3, 21.5, cx + 10, 21, cx + 4, 20.5);
     mantle.closeSubpath();
     Outline(p, mantle, look.mantle, 0.6);
-    // Its lining turned back along the front edges.
     p.save();
     p.setClipPath(mantle, Qt::IntersectClip);
+    // The cloth turns away towards the sides: a band of shade along both outer edges.
+    for (int s : {-1, 1}) {
+        QPainterPath shade;
+        shade.addEllipse(QPointF(s < 0 ? -1.5 : kW + 1.5, 33), 4.2, 11);
+        p.fillPath(shade, look.mantle.darker(125));
+    }
     Folds(p, look.mantle, {{{4.5, 27}, {3.2, kH + 1}}, {{8, 25.5}, {7.2, kH + 1}}, {{38.5, 33.5}, {38, kH + 1}}});
 
     // The front panel with its printed pattern: a king's robe widening to the hem, a queen's
@@ -288,6 +293,21 @@ void PaintBody(QPainter& p, const Look& look, int rank)
         Jewel(p, QPointF(cx, 31), 0.9, look.panel == kRed ? kBlue : kRed);
     }
     p.restore();
+    // The mantle's lining, turned back along its front edges beside the panel.
+    if (rank != kKing) {
+        const QColor lining = look.sleeve == look.mantle ? kGold : look.sleeve;
+        for (const QPainterPath& edge : {left, Mirrored(left, cx)}) {
+            const bool onLeft = edge.elementAt(1).x < cx;
+            p.save();
+            p.setTransform(QTransform::fromTranslate(onLeft ? -1.8 : 1.8, 0), true);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::FlatCap));
+            p.drawPath(edge);
+            p.setPen(QPen(lining, 1.9, Qt::SolidLine, Qt::FlatCap));
+            p.drawPath(edge);
+            p.restore();
+        }
+    }
     // Down both edges of the panel: ermine on a king's robe, gold braid on the others.
     for (const QPainterPath& edge : {left, Mirrored(left, cx)}) {
         if (rank == kKing) {
