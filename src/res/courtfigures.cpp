@@ -40,7 +40,7 @@ enum class Gear { CrownFleurs, CrownPoints, CrownCap, CrownArches, QueenFleurs, 
                   CapFeather, CapTall, Beret, CapBand };
 enum class Held { Sword, Sceptre, Axe, SwordBehind, SceptreOrb, SceptreCross, Rose, SceptreHeart, Arrow, Spear,
                   Halberd, Leaf };
-enum class Other { None, Orb, Tulip, Daisy, Rose };
+enum class Other { None, Orb, Tulip, Daisy, Rose };  // None: the hand rests on the belt
 enum class Pattern { Lozenges, Scales, Checks, Stripes, Flowers, Chevrons };
 
 struct Look {
@@ -329,14 +329,6 @@ void PaintBody(QPainter& p, const Look& look, int rank)
     }
     p.restore();
     if (rank == kJack) {
-        // A dagger's hilt at the belt, on the side away from the attribute.
-        QPainterPath grip;
-        grip.addRect(QRectF(cx - 7.6, 28.6, 1.2, 3.8));
-        Outline(p, grip, kWood, 0.4);
-        QPainterPath guard;
-        guard.addRoundedRect(QRectF(cx - 9.2, 32, 4.4, 1.1), 0.5, 0.5);
-        Outline(p, guard, kGold, 0.4);
-        Outline(p, Circle(QPointF(cx - 7, 28.3), 0.8), kGold, 0.4);
         // Puffed and slashed shoulders on the tunic.
         for (int s : {-1, 1}) {
             QPainterPath puff;
@@ -731,9 +723,9 @@ void PaintSwordBehind(QPainter& p)
 void PaintOther(QPainter& p, const Look& look)
 {
     const QPointF hand(12.5, 30.8);
-    if (look.other == Other::None)
-        return;
     OtherArm(p, look, hand);
+    if (look.other == Other::None)
+        return;  // the bare hand rests on the belt
     switch (look.other) {
     case Other::Orb: Orb(p, hand + QPointF(0.5, -3.6), 2.3, kBlue); break;
     case Other::Tulip: {
