@@ -433,7 +433,7 @@ void AttributeArm(QPainter& p, const Look& look)
     Outline(p, cuff, kGold, 0.45);
 }
 
-// The other arm, bent up across the chest, its hand holding a small thing at `hand`.
+// The other arm, bent up across the chest under the mantle, its hand at `hand`.
 void OtherArm(QPainter& p, const Look& look, QPointF hand)
 {
     QPainterPath sleeve;
@@ -444,7 +444,13 @@ void OtherArm(QPainter& p, const Look& look, QPointF hand)
     sleeve.lineTo(hand.x() - 2.2, hand.y() - 1.4);
     sleeve.cubicTo(hand.x() - 4, hand.y() - 1.6, 8, 26, 6, 23.5);
     sleeve.closeSubpath();
-    Outline(p, sleeve, look.sleeve, 0.55);
+    // The mantle is draped over this arm: its cloth, with the folds it makes over the forearm.
+    Outline(p, sleeve, look.mantle, 0.55);
+    p.save();
+    p.setClipPath(sleeve, Qt::IntersectClip);
+    Folds(p, look.mantle, {{{3, 26}, {2.6, 34.5}}, {{6, 26.5}, {6.5, 34}}});
+    Line(p, Curve(QPointF(1.5, 31), QPointF(5, 30), QPointF(hand.x() - 2.4, hand.y() - 0.6)), look.mantle.darker(165), 0.5);
+    p.restore();
     QPainterPath cuff;
     cuff.moveTo(hand.x() - 2.9, hand.y() - 1.6);
     cuff.lineTo(hand.x() - 1.5, hand.y() - 1.9);
