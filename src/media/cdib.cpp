@@ -416,12 +416,10 @@ bool CDIB::ReadFrom(std::unique_ptr<QIODevice> file)
     if (!ReadExactly(*file, header, kInfoHeaderSize))
         return false;
 
+    // The 40-byte info header or the 12-byte core header; every other size,
+    // the larger headers of later versions of the format included, is refused.
     const uint32_t headerSize = Get32(header);
     const bool core = headerSize == uint32_t(kCoreHeaderSize);
-    const bool later = std::find(std::begin(kLaterHeaderSizes), std::end(kLaterHeaderSizes), int(headerSize)) !=
-                       std::end(kLaterHeaderSizes);
-    // The masks that a later header carries right after its first 40 bytes.
-    uint8_t headerMasks[12] = {};
     if (core) {
         uint8_t coreHeader[kCoreHeaderSize];
         if (!file->seek(start + kFileHeaderSize) || !ReadExactly(*file, coreHeader, kCoreHeaderSize))
@@ -432,14 +430,6 @@ bool CDIB::ReadFrom(std::unique_ptr<QIODevice> file)
         Put32(header + 8, Get16(coreHeader + 6));
         Put16(header + 12, Get16(coreHeader + 8));
         Put16(header + 14, Get16(coreHeader + 10));
-    } else if (later) {
-        // The rest of the header is read (and its colour-space and profile
-        // data ignored), so the colour table is found after it.
-        std::vector<uint8_t> rest(headerSize - kInfoHeaderSize);
-        if (!ReadExactly(*file, rest.data(), qint64(rest.size())))
-            return false;
-        std::memcpy(headerMasks, rest.data(), sizeof headerMasks);
-        Put32(header, kInfoHeaderSize);
     } else if (headerSize != uint32_t(kInfoHeaderSize)) {
         return false;
     }
@@ -465,9 +455,7 @@ bool CDIB::ReadFrom(std::unique_ptr<QIODevice> file)
     std::array<uint32_t, 3> masks{};
     if (ShapeOf(header).compression == CompressionBitFields) {
         uint8_t maskBytes[12];
-        if (later)
-            std::memcpy(maskBytes, headerMasks, sizeof maskBytes);
-        else if (!ReadExactly(*file, maskBytes, sizeof maskBytes))
+        if (!ReadExactly(*file, maskBytes, sizeof maskBytes))
             return false;
         masks = {Get32(maskBytes), Get32(maskBytes + 4), Get32(maskBytes + 8)};
     }

@@ -17,9 +17,6 @@ class QPainter;
 // entries of blue, green, red and a reserved byte.
 inline constexpr int kInfoHeaderSize = 40;
 inline constexpr int kCoreHeaderSize = 12;
-// Later forms of the info header: the info header, then three or four colour
-// masks, then colour-space and profile data.
-inline constexpr int kLaterHeaderSizes[] = {52, 56, 108, 124};
 inline constexpr int kMaxColors = 256;
 inline constexpr int kHeaderBlockSize = kInfoHeaderSize + 4 * kMaxColors;
 

@@ -1,10 +1,13 @@
 // Drawing the board in each back mode, checked on the rendered pixels.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include <map>
 
+#include "files.h"
 #include "framefixture.h"
+#include "imagemagick.h"
 #include "pictures.h"
 #include "resourceids.h"
 
@@ -46,8 +49,9 @@ class TestFrameDrawing : public QObject {
     Q_OBJECT
 private slots:
     void fileBackStretchedWithOutline();
-    void missingBackFileFallsBackAndClears_data();
-    void missingBackFileFallsBackAndClears();
+    void imageMagickBmp3BackDrawn();
+    void unloadableBackFileFallsBackAndClears_data();
+    void unloadableBackFileFallsBackAndClears();
     void mixedBacksFavourTheLastBack();
     void mixedBacksWithFileBack();
     void chosenStandardBack();
@@ -74,16 +78,62 @@ void TestFrameDrawing::fileBackStretchedWithOutline()
         QCOMPARE(cell.pixel(p) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
 }
 
-void TestFrameDrawing::missingBackFileFallsBackAndClears_data()
+// A back made with ImageMagick's BMP3: output (a 40-byte header) is drawn at start-up.
+void TestFrameDrawing::imageMagickBmp3BackDrawn()
 {
-    QTest::addColumn<QString>("backFile");
-    QTest::newRow("file gone") << "/nonexistent/back.bmp";
-    QTest::newRow("no file named") << "";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("magick.bmp");
+    QImage red(20, 30, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const QString problem = ConvertWithImageMagick(red, path, "BMP3");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(BitmapHeaderSize(path), 40);
+    auto frame = MakeFrame([&](GameSettings& s) {
+        s.backFromFile = 1;
+        s.backFile = path.toStdString();
+    });
+    QVERIFY(frame);
+    QCOMPARE(gameSettings.backFromFile, 1);
+    QCOMPARE(gameSettings.backFile, path.toStdString());
+    QCOMPARE(CellImage(*frame, 0).pixel(35, 48) & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
 }
 
-void TestFrameDrawing::missingBackFileFallsBackAndClears()
+void TestFrameDrawing::unloadableBackFileFallsBackAndClears_data()
 {
-    QFETCH(QString, backFile);
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file gone") << "gone";
+    QTest::newRow("no file named") << "none";
+    QTest::newRow("ImageMagick's default bitmap, 124-byte header") << "magick";
+    QTest::newRow("108-byte header") << "108";
+}
+
+// A back file that cannot be loaded at start-up gives the chosen design, silently, and is forgotten.
+void TestFrameDrawing::unloadableBackFileFallsBackAndClears()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString backFile = dir.filePath("back.bmp");
+    if (kind == "gone") {
+        backFile = "/nonexistent/back.bmp";
+    } else if (kind == "none") {
+        backFile.clear();
+    } else if (kind == "magick") {
+        QImage green(20, 30, QImage::Format_RGB32);
+        green.fill(qRgb(0, 255, 0));
+        const QString problem = ConvertWithImageMagick(green, backFile);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(BitmapHeaderSize(backFile), 124);
+    } else {
+        // A sound 24-bit image whose header claims the 108-byte size of a later version.
+        QByteArray bytes = SolidBitmap(16, 16, qRgb(0, 255, 0));
+        bytes.insert(54, QByteArray(108 - 40, '\0'));
+        bytes[14] = char(108);
+        for (int at : {2, 10}) {
+            const quint32 value = qFromLittleEndian<quint32>(bytes.constData() + at) + (108 - 40);
+            qToLittleEndian(value, bytes.data() + at);
+        }
+        QVERIFY(WriteFile(backFile, bytes));
+    }
     auto frame = MakeFrame([&](GameSettings& s) {
         s.backFromFile = 1;
         s.backFile = backFile.toStdString();
@@ -93,6 +143,7 @@ void TestFrameDrawing::missingBackFileFallsBackAndClears()
     QCOMPARE(gameSettings.backFromFile, 0);
     QCOMPARE(gameSettings.backFile, std::string());
     QVERIFY(SamePicture(CellImage(*frame, 0), PictureOnBoard(60)));
+    QVERIFY(!QApplication::activeModalWidget());  // nothing is shown
 }
 
 void TestFrameDrawing::mixedBacksFavourTheLastBack()

@@ -2,10 +2,10 @@
 #include "bmpbuilder.h"
 #include "cbackpalette.h"
 #include "cdib.h"
+#include "imagemagick.h"
 
 #include <QBuffer>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -129,8 +129,6 @@ private slots:
     void coreSizesAreUnsigned();
     void pixelsAreReadWhereTheHeaderSays_data();
     void pixelsAreReadWhereTheHeaderSays();
-    void laterHeadersShowTheSamePicture_data();
-    void laterHeadersShowTheSamePicture();
     void imageMagickBitmapsLoad_data();
     void imageMagickBitmapsLoad();
     void refusedFileLeavesPreviousImage_data();
@@ -207,17 +205,17 @@ void TestCdib::readsOrRefuses_data()
         s.headerSize = 124;
         s.truncateTo = 14 + 100;
         add("124-byte header cut short", s, false);
-        BmpFields t = TrueColor(24);
-        t.compression = 4;
-        QTest::newRow("124-byte header, JPEG inside") << WithLaterHeader(t, 124) << false << 0;
-        t.compression = 5;
-        QTest::newRow("124-byte header, PNG inside") << WithLaterHeader(t, 124) << false << 0;
-        t.compression = CompressionBitFields;
-        t.masks = {0xFF0000, 0xFF00, 0xFF};
-        QTest::newRow("124-byte header, bit fields with 24 bits") << WithLaterHeader(t, 124) << false << 0;
-        for (const int size : kLaterHeaderSizes) {
-            const QByteArray name = "8-bit, " + QByteArray::number(size) + "-byte header";
-            QTest::newRow(name.constData()) << WithLaterHeader(Indexed(8, 256), size) << true << 256;
+    }
+    {
+        // The headers of later versions of the format are refused, however sound the image behind them.
+        BmpFields fields = TrueColor(16);
+        fields.compression = CompressionBitFields;
+        fields.masks = {0xF800, 0x07E0, 0x001F};
+        for (const int size : {52, 56, 64, 108, 124}) {
+            const QByteArray tail = ", " + QByteArray::number(size) + "-byte header";
+            QTest::newRow(("8-bit" + tail).constData()) << WithLaterHeader(Indexed(8, 256), size) << false << 0;
+            QTest::newRow(("24-bit" + tail).constData()) << WithLaterHeader(TrueColor(24), size) << false << 0;
+            QTest::newRow(("16-bit bit fields" + tail).constData()) << WithLaterHeader(fields, size) << false << 0;
         }
     }
     {
@@ -432,100 +430,50 @@ void TestCdib::pixelsAreReadWhereTheHeaderSays()
     QCOMPARE(Picture(dib), PictureOf(BuildBmp(TrueColor(24))));
 }
 
-void TestCdib::laterHeadersShowTheSamePicture_data()
-{
-    QTest::addColumn<QByteArray>("info");  // with a 40-byte header
-    QTest::addColumn<int>("headerSize");
-    QTest::addColumn<QByteArray>("later"); // the same image with the later header
-    auto add = [](const char* name, const BmpFields& s, const BmpFields& later, int size) {
-        QTest::newRow((QByteArray(name) + ", " + QByteArray::number(size)).constData())
-            << BuildBmp(s) << size << WithLaterHeader(later, size);
-    };
-    for (const int size : kLaterHeaderSizes) {
-        add("8-bit, colours used 20", Indexed(8, 20, 20), Indexed(8, 20, 20), size);
-        add("4-bit", Indexed(4, 16), Indexed(4, 16), size);
-        add("24-bit", TrueColor(24), TrueColor(24), size);
-        add("32-bit", TrueColor(32), TrueColor(32), size);
-        // Bit fields: a 40-byte header has its masks after it, a later one in it.
-        BmpFields fields = TrueColor(16);
-        fields.compression = CompressionBitFields;
-        fields.masks = {0xF800, 0x07E0, 0x001F};
-        BmpFields inHeader = fields;
-        if (size >= 56)
-            inHeader.masks.push_back(0);  // no alpha
-        add("16-bit 565 bit fields", fields, inHeader, size);
-        fields = TrueColor(32);
-        fields.compression = CompressionBitFields;
-        fields.masks = {0x0000FF00, 0x00FF0000, 0xFF000000};
-        inHeader = fields;
-        if (size >= 56)
-            inHeader.masks.push_back(0x000000FF);  // an alpha mask, not drawn
-        add("32-bit bit fields, colours swapped", fields, inHeader, size);
-    }
-    // A RLE8 image whose colour table follows a 124-byte header.
-    BmpFields rle;
-    rle.width = 6;
-    rle.height = 3;
-    rle.compression = CompressionRle8;
-    rle.colors = Ramp(256);
-    rle.pixels = QByteArray("\x03\x05\x00\x03\x07\x08\x09\x00\x00\x00\x00\x02\x01\x00\x02\x0A\x00\x01", 18);
-    add("RLE8", rle, rle, 124);
-}
-
-void TestCdib::laterHeadersShowTheSamePicture()
-{
-    QFETCH(QByteArray, info);
-    QFETCH(int, headerSize);
-    QFETCH(QByteArray, later);
-    QCOMPARE(int(later[14]), headerSize);
-    CDIB dib;
-    QVERIFY(dib.LoadFile(Write(later).toStdString()));
-    QCOMPARE(Field32(dib.HeaderBlock(), 0), 40u);
-    const QImage expected = PictureOf(info);
-    QVERIFY(!expected.isNull());
-    QCOMPARE(Picture(dib), expected);
-}
-
 void TestCdib::imageMagickBitmapsLoad_data()
 {
-    QTest::addColumn<QStringList>("options");  // given to convert before the output file
+    QTest::addColumn<QString>("format");     // the output's prefix, empty for convert's default
+    QTest::addColumn<QStringList>("options"); // given to convert before the output file
+    QTest::addColumn<int>("headerSize");
     QTest::addColumn<int>("bits");
-    QTest::newRow("true colour") << QStringList{} << 24;
-    QTest::newRow("palette of 16") << QStringList{"-type", "Palette"} << 4;
-    QTest::newRow("16-bit bit fields") << QStringList{"-define", "bmp:subtype=RGB565"} << 16;
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("default, true colour") << "" << QStringList{} << 124 << 24 << 0 << false;
+    QTest::newRow("default, palette") << "" << QStringList{"-type", "Palette"} << 124 << 4 << 0 << false;
+    QTest::newRow("BMP3:, true colour") << "BMP3" << QStringList{} << 40 << 24 << 0 << true;
+    QTest::newRow("BMP3:, palette") << "BMP3" << QStringList{"-type", "Palette"} << 40 << 4 << 0 << true;
+    QTest::newRow("BMP2:, true colour") << "BMP2" << QStringList{} << 12 << 24 << 0 << true;
 }
 
-// ImageMagick's own BMP writer, with its default (124-byte) header: the
-// bitmap shows the picture it was made from, pixel for pixel.
+// Bitmaps from ImageMagick's convert: its default output has a 124-byte header and is
+// refused; its BMP3: and BMP2: output shows the picture it was made from, pixel for pixel.
 void TestCdib::imageMagickBitmapsLoad()
 {
+    QFETCH(QString, format);
     QFETCH(QStringList, options);
+    QFETCH(int, headerSize);
     QFETCH(int, bits);
-    // Debian's ImageMagick itself, not any stand-in earlier on the path.
-    const QString convert = QStandardPaths::findExecutable("convert", {"/usr/bin"});
-    QVERIFY2(!convert.isEmpty(), "ImageMagick's convert is needed (scripts/deps.sh --tests)");
-    // Few colours, each of them held exactly by a palette and by 16 bits.
-    QImage source(37, 23, QImage::Format_RGB32);
-    const QRgb colours[] = {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFFFFFF00};
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x)
-            source.setPixel(x, y, colours[(x / 3 + y / 4 * 2) % 6]);
-    const QString png = dir.filePath("source.png");
-    const QString bmp = dir.filePath(QString("magick%1.bmp").arg(bits));
-    QVERIFY(source.save(png));
-    QProcess process;
-    process.start(convert, QStringList{png} + options + QStringList{bmp});
-    QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
-             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    QFETCH(int, compression);
+    QFETCH(bool, accepted);
+    const QImage source = SixColourPicture();
+    const QString bmp = dir.filePath(QString("magick-%1.bmp").arg(++fileNumber));
+    const QString problem = ConvertWithImageMagick(source, bmp, format, options);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(BitmapHeaderSize(bmp), headerSize);
     QFile file(bmp);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(int(Field32({reinterpret_cast<const uint8_t*>(bytes.constData()) + 14, 4}, 0)), 124);
-    QCOMPARE(int(Field16({reinterpret_cast<const uint8_t*>(bytes.constData()) + 28, 2}, 0)), bits);
+    const auto* header = reinterpret_cast<const uint8_t*>(bytes.constData()) + 14;
+    QCOMPARE(int(Field16({header, 16}, headerSize == 12 ? 10 : 14)), bits);
+    if (headerSize != 12)
+        QCOMPARE(int(Field32({header, 20}, 16)), compression);
 
     CDIB dib;
-    QVERIFY(dib.LoadFile(bmp.toStdString()));
-    QCOMPARE(Picture(dib), source);
+    QCOMPARE(dib.LoadFile(bmp.toStdString()), accepted);
+    if (accepted)
+        QCOMPARE(Picture(dib), source);
+    else
+        QCOMPARE(dib.GetWidth(), 16);  // still the blank image
 }
 
 void TestCdib::refusedFileLeavesPreviousImage_data()

@@ -5,6 +5,7 @@
 #include "optionsfixture.h"
 #include "commondialogs.h"
 #include "files.h"
+#include "imagemagick.h"
 #include "pictures.h"
 
 namespace {
@@ -178,6 +179,7 @@ private slots:
     void selectedFileLoadsButWaitsForTheBox();
     void fileThatIsNotABitmap_data();
     void fileThatIsNotABitmap();
+    void imageMagickBmp3FileIsUsed();
     void nameWithLineBreakIsRefused_data();
     void nameWithLineBreakIsRefused();
     void applyShowsTheBackAndCancelRestoresIt();
@@ -468,15 +470,38 @@ void TestBackPage::selectedFileLoadsButWaitsForTheBox()
 void TestBackPage::fileThatIsNotABitmap_data()
 {
     QTest::addColumn<bool>("hadFile");
-    QTest::newRow("no file before") << false;
-    QTest::newRow("a file before") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text, no file before") << false << "text";
+    QTest::newRow("text, a file before") << true << "text";
+    QTest::newRow("ImageMagick's default bitmap, 124-byte header") << true << "magick";
+    QTest::newRow("108-byte header") << false << "108";
 }
 
+// Files the reader refuses: a text file, and bitmaps with the headers of later versions of the format.
 void TestBackPage::fileThatIsNotABitmap()
 {
     QFETCH(bool, hadFile);
+    QFETCH(QString, kind);
     const QString previous = hadFile ? Bitmap("red.bmp", 0xFF0000) : QString();
-    const QString bad = WriteFile(QDir(home.path()), QStringLiteral("notes%1.BMP").arg(hadFile), "these are not the pixels you are looking for");
+    static int serial = 0;
+    const QString bad = QDir(home.path()).filePath(QStringLiteral("refused%1.BMP").arg(++serial));
+    if (kind == "text") {
+        QVERIFY(WriteFile(bad, "these are not the pixels you are looking for"));
+    } else if (kind == "magick") {
+        QImage blue(6, 4, QImage::Format_RGB32);
+        blue.fill(qRgb(0, 0, 255));
+        const QString problem = ConvertWithImageMagick(blue, bad);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(BitmapHeaderSize(bad), 124);
+    } else {
+        // The solid bitmap with 68 zero bytes more in its header, which says 108 bytes.
+        QByteArray bytes = SolidBitmap(0x0000FF);
+        bytes.insert(54, QByteArray(108 - 40, '\0'));
+        bytes[14] = char(108);
+        for (int at : {2, 10})
+            bytes[at] = char(uint8_t(bytes[at]) + (108 - 40));
+        QVERIFY(WriteFile(bad, bytes));
+    }
     frame = MakeOptionsFrame([&](GameSettings& g) { g.backFile = previous.toStdString(); });
     QVERIFY(frame);
     CDIB* const dibBefore = backDib;
@@ -503,6 +528,45 @@ void TestBackPage::fileThatIsNotABitmap()
     QCOMPARE(caption, QStringLiteral("Duvo32"));
     QCOMPARE(icon, QMessageBox::Warning);
     QVERIFY(!waitCursorDuringMessage);
+}
+
+// A bitmap made with ImageMagick's BMP3: output (a 40-byte header) is picked, used and drawn.
+void TestBackPage::imageMagickBmp3FileIsUsed()
+{
+    const QString file = QDir(home.path()).filePath("magick3.bmp");
+    QImage blue(6, 4, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    const QString problem = ConvertWithImageMagick(blue, file, "BMP3");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(BitmapHeaderSize(file), 40);
+    frame = MakeOptionsFrame([](GameSettings& g) { g.standardBack = 60; });
+    QVERIFY(frame);
+    // A message box, which should not come, is noted and closed while this test runs.
+    bool messageShown = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&messageShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messageShown = true;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watch.start();
+    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
+        OpenTab(sheet, kBackTab);
+        CBackDlg& page = BackPage(sheet);
+        GrabDevicePixels(page);
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) { AnswerFileDialog(dialog, file); });
+        Click(PageButton(page, IDC_SELECT_FILE));
+        QCOMPARE(gameSettings.backFile, file.toStdString());
+        QCOMPARE(CheckText(page), file);
+        Click(PageButton(page, IDC_FROM_FILE));
+        QCOMPARE(gameSettings.backFromFile, 1);
+        QCOMPARE(backDib->GetWidth(), 6);
+        ClickOk(sheet);
+    }));
+    QVERIFY(!messageShown);
+    QCOMPARE(BoardCentre(*frame), 0x0000FFu);
 }
 
 // A file whose name the settings file cannot hold is refused when picked, with
