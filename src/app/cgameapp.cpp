@@ -38,20 +38,24 @@ void OnTerminationSignal(int)
 
 CGameApp::CGameApp(int& argc, char** argv) : application(argc, argv)
 {
-    // No display name: Qt would append it to every caption not ending with it
-    // ("Duvo32 - Game Options — Duvo32"); each window names itself.
-    QApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
-    QApplication::setApplicationVersion(QStringLiteral(DUVO_VERSION));
+    NameApplication();
     // Lets Wayland compositors match the window to the desktop entry and icon.
     QGuiApplication::setDesktopFileName("duvo32");
+}
+
+void CGameApp::NameApplication()
+{
+    // No display name: Qt would append it to every caption not ending with it
+    // ("Duvo32 - Game Options — Duvo32"); each window names itself.
+    QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUVO_VERSION));
 }
 
 CGameApp::~CGameApp() { delete m_pMainFrame.data(); }
 
 int CGameApp::Run()
 {
-    if (!ReadCommandLine(QCoreApplication::arguments()))
-        return kUsageErrorExit;
+    ReportIgnoredArguments(QCoreApplication::arguments());
     if (!InitInstance())
         return ExitInstance(2);
     return ExitInstance(QApplication::exec());

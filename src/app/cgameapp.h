@@ -14,6 +14,10 @@ public:
     CGameApp(int& argc, char** argv);
     virtual ~CGameApp();
 
+    // The program's name and version, for the command line and every window; needs no
+    // application object yet.
+    static void NameApplication();
+
     // InitInstance, the message loop, ExitInstance; returns the process exit code.
     int Run();
 

@@ -1,4 +1,5 @@
-// The real program's command line: help, version, usage errors, and Qt's own options.
+// The real program's command line: help and version with and without a display, ignored
+// arguments, Qt's own options, and a start with no display.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +22,14 @@ QProcessEnvironment Environment(const QString& configHome)
     env.insert("XDG_CONFIG_HOME", configHome);
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("SDL_AUDIODRIVER", "dummy");
+    return env;
+}
+
+// As over ssh without X forwarding: no display of any kind, and Qt left to pick its window system.
+QProcessEnvironment WithoutDisplay(QProcessEnvironment env)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(name);
     return env;
 }
 
@@ -60,8 +69,10 @@ class TestCommandLine : public QObject {
 private slots:
     void helpAndVersion_data();
     void helpAndVersion();
-    void usageErrors_data();
-    void usageErrors();
+    void unknownArgumentsAreIgnored_data();
+    void unknownArgumentsAreIgnored();
+    void startWithoutDisplay_data();
+    void startWithoutDisplay();
     void qtOptionsReachQt_data();
     void qtOptionsReachQt();
     void gameStartsWithQtOptions();
@@ -77,21 +88,33 @@ void TestCommandLine::helpAndVersion_data()
     QTest::addColumn<QStringList>("printed");
     const QStringList help{"Usage: " DUVO_PROGRAM " [options]\n", "Card memory game for one player.",
                            "-h, --help", "--help-all", "-v, --version"};
-    QTest::newRow("--help") << QStringList{"--help"} << help;
-    QTest::newRow("-h") << QStringList{"-h"} << help;
-    QTest::newRow("-help") << QStringList{"-help"} << help;
-    QTest::newRow("--help-all names Qt's options")
-        << QStringList{"--help-all"} << (help + QStringList{"--platform <platformName", "--reverse"});
-    QTest::newRow("--version") << QStringList{"--version"} << QStringList{"Duvo32 3.0\n"};
-    QTest::newRow("-v") << QStringList{"-v"} << QStringList{"Duvo32 3.0\n"};
+    const QStringList helpAll = help + QStringList{"--platform <platformName", "--reverse"};
+    const QStringList version{"Duvo32 3.0\n"};
+    for (const bool display : {true, false}) {
+        const auto row = [display](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QString(name) + (display ? "" : ", no display")));
+        };
+        row("--help") << QStringList{"--help"} << help;
+        row("-h") << QStringList{"-h"} << help;
+        row("-help") << QStringList{"-help"} << help;
+        row("--help-all names Qt's options") << QStringList{"--help-all"} << helpAll;
+        row("--version") << QStringList{"--version"} << version;
+        row("-v") << QStringList{"-v"} << version;
+        row("--version among unknown ones") << QStringList{"board.ini", "--version", "-x"} << version;
+        row("--version after Qt's -platform") << QStringList{"-platform", "xcb", "--version"} << version;
+    }
 }
 
-// Help and version go to the standard output, exit with 0, and start no game.
+// Help and version go to the standard output, exit with 0, and start no game, with a
+// display or without one.
 void TestCommandLine::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, printed);
-    const Run run = Start(arguments, Environment(config.path()));
+    QProcessEnvironment env = Environment(config.path());
+    if (QString(QTest::currentDataTag()).endsWith(", no display"))
+        env = WithoutDisplay(env);
+    const Run run = Start(arguments, env);
     QCOMPARE(run.exitCode, 0);
     for (const QString& text : printed)
         QVERIFY2(run.out.contains(text), qPrintable(run.out));
@@ -101,32 +124,66 @@ void TestCommandLine::helpAndVersion()
     QVERIFY(!QFile::exists(config.filePath("Duvo32.ini")));
 }
 
-void TestCommandLine::usageErrors_data()
+void TestCommandLine::unknownArgumentsAreIgnored_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("firstLine");
-    QTest::newRow("unknown long option") << QStringList{"--cards=8"} << "Duvo32: Unknown option 'cards'.";
-    QTest::newRow("unknown single-dash word") << QStringList{"-fullscreen"} << "Duvo32: Unknown option 'fullscreen'.";
-    QTest::newRow("unknown after a known one") << QStringList{"--version", "-x"} << "Duvo32: Unknown option 'x'.";
-    QTest::newRow("two unknown options") << QStringList{"-a", "--bee"} << "Duvo32: Unknown options: a, bee.";
-    QTest::newRow("argument") << QStringList{"board.ini"} << "Duvo32: Unexpected argument 'board.ini'.";
-    QTest::newRow("value to a plain option") << QStringList{"--help=all"}
-                                              << "Duvo32: Unexpected value after '--help'.";
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unknown long option") << QStringList{"--cards=8"} << "Duvo32: ignoring what it does not know: '--cards=8'\n";
+    QTest::newRow("unknown single-dash word")
+        << QStringList{"-fullscreen"} << "Duvo32: ignoring what it does not know: '-fullscreen'\n";
+    QTest::newRow("argument") << QStringList{"board.ini"} << "Duvo32: ignoring what it does not know: 'board.ini'\n";
+    QTest::newRow("several, among Qt's options")
+        << QStringList{"-a", "-style", "Fusion", "--bee", "my board.ini"}
+        << "Duvo32: ignoring what it does not know: '-a' '--bee' 'my board.ini'\n";
 }
 
-// One line naming what is wrong, then the usage, on the standard error; exit code 2.
-void TestCommandLine::usageErrors()
+// What the game does not know is named in one line on the standard error, and the game
+// starts: it plays until SIGTERM, which ends it with 0 and saves its settings.
+void TestCommandLine::unknownArgumentsAreIgnored()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, firstLine);
-    const Run run = Start(arguments, Environment(config.path()));
-    QCOMPARE(run.exitCode, 2);
+    QFETCH(QString, line);
+    QProcess process;
+    process.setProcessEnvironment(Environment(config.path()));
+    process.start(DUVO_PROGRAM, arguments);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(process.processId(), SIGTERM), 30000);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    // Qt may add lines of its own (the offscreen platform has one on window sizes).
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()).section('\n', 0, 0) + '\n', line);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QVERIFY(QFile::exists(config.filePath("Duvo32.ini")));
+    QVERIFY(QFile::remove(config.filePath("Duvo32.ini")));
+}
+
+void TestCommandLine::startWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");  // DISPLAY, or empty for none
+    QTest::newRow("no display") << QStringList{} << "";
+    QTest::newRow("no display, an unknown argument") << QStringList{"board.ini"} << "";
+    QTest::newRow("no display, -platform xcb") << QStringList{"-platform", "xcb"} << "";
+    QTest::newRow("a display that is not there") << QStringList{} << ":4093";
+}
+
+// Without a display the game says in one line that it needs one and exits with 1: no abort,
+// no core dump, no settings read or written.
+void TestCommandLine::startWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QTemporaryDir configHome;
+    QProcessEnvironment env = WithoutDisplay(Environment(configHome.path()));
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    const Run run = Start(arguments, env);
+    QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    const QStringList lines = run.err.split('\n');
-    QCOMPARE(lines.constFirst(), firstLine);
-    QCOMPARE(lines.value(1), QString("Usage: " DUVO_PROGRAM " [options]"));
-    QVERIFY2(run.err.contains("-v, --version"), qPrintable(run.err));
-    QVERIFY(!QFile::exists(config.filePath("Duvo32.ini")));
+    QCOMPARE(run.err, QString("Duvo32: a graphical display is needed, and none could be opened\n"));
+    QVERIFY(QDir(configHome.path()).isEmpty());
 }
 
 void TestCommandLine::qtOptionsReachQt_data()
