@@ -47,7 +47,7 @@ std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettings&)>& 
     delete backPalette;
     backPalette = new CBackPalette;
     auto frame = std::make_unique<CMainFrame>();
-    if (!frame->Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content))
+    if (!frame->Create(QRect(30, 30, 800, 620)))
         return nullptr;
     frame->show();
     if (!QTest::qWaitForWindowExposed(frame.get()))

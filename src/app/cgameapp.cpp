@@ -71,11 +71,6 @@ QRect CGameApp::MainWindowRect(int width)
     return QRect(30, 30, 800, 620);
 }
 
-CMainFrame::WindowRect CGameApp::MainWindowRectKind(int width)
-{
-    return width < 1024 ? CMainFrame::WindowRect::Outer : CMainFrame::WindowRect::Content;
-}
-
 bool CGameApp::InitInstance()
 {
     profileName = SettingsFilePath();
@@ -93,7 +88,7 @@ bool CGameApp::InitInstance()
     frame.Router().AddHandler(T::Application, ID_APP_EXIT, [this] { m_pMainFrame->close(); });
     frame.SetHallOfFameSaver([this] { SaveSettings(); });
 
-    if (!frame.Create(MainWindowRect(screenWidth), MainWindowRectKind(screenWidth)))
+    if (!frame.Create(MainWindowRect(screenWidth)))
         return false;
     frame.show();
     frame.Client()->repaint();

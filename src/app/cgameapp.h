@@ -31,11 +31,9 @@ public:
     void OnOptionsGame();
     void OnGameHallOfFame();
 
-    // The main window's rectangle for a screen of that width. Below 1024 pixels it
-    // is the whole window, frame included, so that the window fits the screen;
-    // wider screens keep the content at that size with the frame around it.
+    // The main window's rectangle for a screen of that width: the whole window,
+    // the window manager's frame included.
     static QRect MainWindowRect(int screenWidth);
-    static CMainFrame::WindowRect MainWindowRectKind(int screenWidth);
 
     QPointer<CMainFrame> m_pMainFrame;
 

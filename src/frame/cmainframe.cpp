@@ -53,7 +53,7 @@ CMainFrame::~CMainFrame()
     m_wndStatusBar = nullptr;
 }
 
-bool CMainFrame::Create(const QRect& rect, WindowRect kind)
+bool CMainFrame::Create(const QRect& rect)
 {
     // A caption, a system menu and a minimize box: no sizing border, no maximize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -61,7 +61,6 @@ bool CMainFrame::Create(const QRect& rect, WindowRect kind)
     setWindowTitle(LoadString(IDR_MAINFRAME));
     PreCreateWindow();
     placement = rect;
-    placementKind = kind;
     setFixedSize(rect.size());
     move(rect.topLeft());
     if (!OnCreate())
@@ -90,12 +89,11 @@ void CMainFrame::FitToFrame()
     if (fittedFrame == frame)
         return;
     fittedFrame = frame;
-    QRect outer = placementKind == WindowRect::Outer ? placement
-                                                     : QRect(placement.topLeft(), placement.size().grownBy(frame));
+    QRect outer = placement;
     const QRect area = screen() ? screen()->availableGeometry() : outer;
-    if (placementKind == WindowRect::Outer)
-        outer.setSize(outer.size().boundedTo(area.size()));
-    // The board and the status bar win over the exact rectangle.
+    outer.setSize(outer.size().boundedTo(area.size()));
+    // The board and the bars win over the exact rectangle: a frame too tall or
+    // too wide for them makes the window larger by what is missing.
     const QSize content = outer.marginsRemoved(frame).size().expandedTo(MinimumContentSize());
     outer.setSize(content.grownBy(frame));
     // On the work area: pushed back from its right and bottom edges, never past its left and top.

@@ -28,14 +28,10 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // What the rectangle given to Create measures.
-    enum class WindowRect {
-        Outer,    // the whole window, the window manager's frame included
-        Content,  // the window's content, with the frame around it
-    };
     // Builds the window (the creation hook's menu and accelerators, then
-    // OnCreate) and places it at `rect`. False: refused.
-    bool Create(const QRect& rect, WindowRect kind);
+    // OnCreate) and places it at `rect`, the whole window with the window
+    // manager's frame. False: refused.
+    bool Create(const QRect& rect);
 
     // Starts a new game exactly as OnGameNew does; the Options command calls it.
     virtual void NewGame();
@@ -143,8 +139,7 @@ private:
     std::vector<QAction*> toolbarButtons;  // by toolbar position, null for separators
     std::vector<int> toolbarButtonIds;
     std::map<int, QLabel*> panes;          // by indicator id; 0 is the message pane
-    QRect placement;                       // the rectangle Create was given
-    WindowRect placementKind = WindowRect::Outer;
+    QRect placement;                       // the rectangle Create was given, frame included
     std::optional<QMargins> fittedFrame;   // the window manager's frame the window was last fitted to
     bool helpMode = false;
     LowScoreWarning lowScoreWarning;

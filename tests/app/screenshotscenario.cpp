@@ -2,7 +2,8 @@
 // and dialog, with what it finds wrong in them:
 //   app_screenshots <output folder> [dark]
 // Pictures are named <name>.png, or <name>@2x.png at a device pixel ratio of 2. Each one is
-// announced as "shot <name> <width>x<height> dpr=<ratio> window=<width>x<height>", each fault as "problem <name>: <what>".
+// announced as "shot <name> <width>x<height> dpr=<ratio> window=<width>x<height> outer=<width>x<height>" (the
+// window's content, then the whole window with its frame), each fault as "problem <name>: <what>".
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -189,8 +190,9 @@ void Save(const QString& name, QWidget* window, const std::function<void(const Q
         Problem(name, "cannot write " + file);
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    std::printf("shot %s %dx%d dpr=%g window=%dx%d\n", qPrintable(name), pixmap.width(), pixmap.height(), dpr,
-                window->width(), window->height());
+    std::printf("shot %s %dx%d dpr=%g window=%dx%d outer=%dx%d\n", qPrintable(name), pixmap.width(), pixmap.height(),
+                dpr, window->width(), window->height(), window->frameGeometry().width(),
+                window->frameGeometry().height());
     std::fflush(stdout);
     Inspect(name, window, image);
     if (check)

@@ -59,14 +59,14 @@ void TestApp::windowForScreen_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("grid");
-    // The offscreen platform draws a frame of 2 pixels around every window: below
-    // 1024 pixels the whole window takes the rectangle, wider screens keep the content's size.
+    // The offscreen platform draws a frame of 2 pixels around every window: the whole
+    // window, frame included, takes the rectangle at every width.
     QTest::newRow("640") << 640 << "window=0,0,640,480 content=636x476" << "grid=4x8 top=8 cards=32 toolbar=0";
     QTest::newRow("720") << 720 << "window=0,0,640,480 content=636x476" << "grid=4x8 top=8 cards=32 toolbar=0";
     QTest::newRow("800") << 800 << "window=0,0,800,600 content=796x596" << "grid=5x10 top=37 cards=50 toolbar=1";
     QTest::newRow("960") << 960 << "window=0,0,800,600 content=796x596" << "grid=5x10 top=40 cards=50 toolbar=1";
-    QTest::newRow("1024") << 1024 << "window=30,30,804,624 content=800x620" << "grid=5x10 top=40 cards=50 toolbar=1";
-    QTest::newRow("1280") << 1280 << "window=30,30,804,624 content=800x620" << "grid=5x10 top=40 cards=50 toolbar=1";
+    QTest::newRow("1024") << 1024 << "window=30,30,800,620 content=796x616" << "grid=5x10 top=40 cards=50 toolbar=1";
+    QTest::newRow("1280") << 1280 << "window=30,30,800,620 content=796x616" << "grid=5x10 top=40 cards=50 toolbar=1";
 }
 
 void TestApp::windowForScreen()

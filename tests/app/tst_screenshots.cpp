@@ -133,7 +133,7 @@ void TestScreenshots::shots()
 
     QStringList problems;
     QSet<QString> shots;
-    static const QRegularExpression shotLine(R"(^shot (\S+) (\d+)x(\d+) dpr=(\S+) window=(\d+)x(\d+)$)");
+    static const QRegularExpression shotLine(R"(^shot (\S+) (\d+)x(\d+) dpr=(\S+) window=(\d+)x(\d+) outer=(\d+)x(\d+)$)");
     for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("problem "))
             problems << line.mid(8);
@@ -148,8 +148,9 @@ void TestScreenshots::shots()
         QCOMPARE(m.captured(3).toInt(), m.captured(6).toInt() * scale);
         const QImage saved(folder + "/" + name + (scale == 2 ? "@2x" : "") + ".png");
         QCOMPARE(saved.size(), QSize(m.captured(2).toInt(), m.captured(3).toInt()));
+        // The whole window, with the decorations a Wayland client draws itself, takes the rectangle.
         if (name == "board")
-            QCOMPARE(QSize(m.captured(5).toInt(), m.captured(6).toInt()), QSize(800, 620));
+            QCOMPARE(QSize(m.captured(7).toInt(), m.captured(8).toInt()), QSize(800, 620));
     }
     for (const char* name : {"board", "options-rules", "options-odds", "options-deck", "options-sounds", "about", "menu", "help", "help-toolbar",
                              "highscore", "halloffame"})

@@ -1,10 +1,14 @@
 // The real program under a real window manager (openbox, started here) on the X server's
-// screen: the whole window with its frame fits the screen (below a panel when built with
-// DUVO_TOP_PANEL), the board and every status pane are in view and readable, and the
-// bottom-right card takes a real click.
+// screen: the whole window with its frame takes the rectangle for the screen's width (below a
+// panel when built with DUVO_TOP_PANEL, under a title bar of DUVO_TITLE_BAR pixels when built
+// with that), the board and every status pane are in view and readable, the hints the window
+// manager reads allow no maximizing of the window and no minimizing or maximizing of a dialog,
+// and the bottom-right card takes a real click.
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 #include <algorithm>
@@ -16,10 +20,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "answermodal.h"
 #include "cgameapp.h"
 #include "clientarea.h"
 #include "cmainframe.h"
 #include "gamesettings.h"
+#include "messagebox.h"
 #include "resourceids.h"
 
 extern char** environ;
@@ -49,6 +55,52 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t windo
     return values;
 }
 
+// The names of a window's ATOM property, empty when it has none.
+QStringList AtomNames(xcb_connection_t* connection, xcb_window_t window, const char* property)
+{
+    QStringList names;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, Atom(connection, property), XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+            xcb_get_atom_name_reply_t* name =
+                xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
+            if (name)
+                names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+            free(name);
+        }
+    }
+    free(reply);
+    return names;
+}
+
+#ifdef DUVO_TITLE_BAR
+// An openbox set-up whose theme has a title bar DUVO_TITLE_BAR pixels high: the system's
+// Clearlooks theme with more padding, in a folder of its own. Returns the rc.xml to start
+// openbox with, or an empty string.
+QString TallTitleBarConfig(const QString& folder)
+{
+    QFile theme("/usr/share/themes/Clearlooks/openbox-3/themerc"), rc("/etc/xdg/openbox/rc.xml");
+    if (!theme.open(QIODevice::ReadOnly) || !rc.open(QIODevice::ReadOnly))
+        return {};
+    // The title bar is the label's 15 pixels, twice the padding and a border of 1.
+    const int padding = (DUVO_TITLE_BAR - 16) / 2;
+    QByteArray themeText = theme.readAll();
+    themeText.replace("padding.height: 2", "padding.height: " + QByteArray::number(padding));
+    QDir().mkpath(folder + "/themes/Tall/openbox-3");
+    QByteArray rcText = rc.readAll();
+    rcText.replace("<name>Clearlooks</name>", "<name>Tall</name>");
+    const QString config = folder + "/rc.xml";
+    QFile themeOut(folder + "/themes/Tall/openbox-3/themerc"), rcOut(config);
+    if (!themeOut.open(QIODevice::WriteOnly) || themeOut.write(themeText) != themeText.size()
+        || !rcOut.open(QIODevice::WriteOnly) || rcOut.write(rcText) != rcText.size())
+        return {};
+    return config;
+}
+#endif
+
 // Starts openbox on $DISPLAY and waits until it has taken the screen (it names
 // itself on the root window). Returns its process id, or 0.
 pid_t StartOpenbox(QString& problem)
@@ -64,9 +116,24 @@ pid_t StartOpenbox(QString& problem)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
+    std::vector<char*> argv{const_cast<char*>("openbox"), const_cast<char*>("--sm-disable")};
+    std::vector<char*> env(environ, environ + std::distance(environ, std::find(environ, environ + 4096, nullptr)));
+#ifdef DUVO_TITLE_BAR
+    static QTemporaryDir themes;
+    static QByteArray config = QFile::encodeName(TallTitleBarConfig(themes.path()));
+    static QByteArray dataHome = "XDG_DATA_HOME=" + QFile::encodeName(themes.path());
+    if (config.isEmpty()) {
+        problem = "the tall title bar theme could not be written";
+        xcb_disconnect(connection);
+        return 0;
+    }
+    argv.insert(argv.end(), {const_cast<char*>("--config-file"), config.data()});
+    env.push_back(dataHome.data());
+#endif
+    argv.push_back(nullptr);
+    env.push_back(nullptr);
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, "openbox", &actions, nullptr, argv, environ) != 0)
+    if (::posix_spawnp(&pid, "openbox", &actions, nullptr, argv.data(), env.data()) != 0)
         pid = 0;
     posix_spawn_file_actions_destroy(&actions);
     QElapsedTimer waited;
@@ -154,6 +221,14 @@ QRect GlobalRect(QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0
 
 QString Describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
+// The Motif window manager hints: flags, functions, decorations, input mode, status.
+constexpr uint32_t kMotifFunctions = 1, kMotifDecorations = 2;
+constexpr uint32_t kFunctionAll = 1, kFunctionMinimize = 8, kFunctionMaximize = 16, kFunctionClose = 32;
+constexpr uint32_t kDecorationAll = 1, kDecorationTitle = 8, kDecorationMenu = 16, kDecorationMinimize = 32,
+                   kDecorationMaximize = 64;
+// The flags of WM_NORMAL_HINTS that say a minimum and a maximum size follow.
+constexpr uint32_t kMinSize = 16, kMaxSize = 32;
+
 }  // namespace
 
 class TestWindowManager : public QObject {
@@ -166,28 +241,41 @@ private slots:
 
     void windowTakesItsRectangle();
     void boardAndBarsInTheContent();
+    void windowHintsAllowNoMaximizing();
+    void dialogHintsAllowNoMinimizingOrMaximizing_data();
+    void dialogHintsAllowNoMinimizingOrMaximizing();
     void statusPanesReadable_data();
     void statusPanesReadable();
     void bottomRightCardTakesAClick();
 
 private:
     CMainFrame& Frame() { return *app.m_pMainFrame; }
+    QSize NeededContent() const;
     QRect Expected() const;
     CGameApp& app;
     QString problem;
 };
 
-// The outer rectangle for the X server's screen.
+// What the content must hold: the menu bar, the whole board from the client area's corner
+// and the status bar below it.
+QSize TestWindowManager::NeededContent() const
+{
+    CMainFrame& frame = *app.m_pMainFrame;
+    const BoardState& s = frame.State();
+    const CellRect& last = frame.GameBoard().cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)];
+    return QSize(last.right, frame.menuBar()->height() + last.bottom + frame.StatusBar()->height());
+}
+
+// The outer rectangle for the X server's screen: the rectangle for its width, frame included,
+// moved onto the work area when a panel covers its corner, and larger by what the content
+// lacks when the frame leaves too little room inside it.
 QRect TestWindowManager::Expected() const
 {
     const QRect rect = CGameApp::MainWindowRect(screenWidth);
-    if (screenWidth < 1024)
-        return rect;
-    // Wide screens: the content keeps its size, the frame's corner takes the rectangle's,
-    // moved onto the work area when a panel covers that corner.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint corner(std::max(rect.left(), area.left()), std::max(rect.top(), area.top()));
-    return QRect(corner, rect.size().grownBy(app.m_pMainFrame->windowHandle()->frameMargins()));
+    const QMargins frame = app.m_pMainFrame->windowHandle()->frameMargins();
+    return QRect(corner, rect.size().expandedTo(NeededContent().grownBy(frame)));
 }
 
 void TestWindowManager::initTestCase()
@@ -216,8 +304,22 @@ void TestWindowManager::windowTakesItsRectangle()
           qPrintable(Describe(Frame().geometry())));
     QVERIFY2(screen.contains(outer), qPrintable(Describe(outer)));
     QCOMPARE(outer, Expected());
-    if (screenWidth >= 1024)
-        QCOMPARE(Frame().size(), QSize(800, 620));
+    const QRect rect = CGameApp::MainWindowRect(screenWidth);
+#ifdef DUVO_TITLE_BAR
+    QCOMPARE(Frame().windowHandle()->frameMargins().top(), DUVO_TITLE_BAR);
+    // Too little room under the title bar: the window is taller by exactly what was missing.
+    QCOMPARE(outer.width(), rect.width());
+    if (outer.height() > rect.height()) {
+        const BoardState& s = Frame().State();
+        QCOMPARE(Frame().StatusBar()->geometry().top(),
+                 Frame().GameBoard().cellRect[Board::CellNumber(s.rows - 1, s.columns - 1)].bottom);
+    }
+#else
+    QCOMPARE(outer.size(), rect.size());
+#endif
+#ifndef DUVO_TOP_PANEL
+    QCOMPARE(outer.topLeft(), rect.topLeft());
+#endif
     QCOMPARE(Frame().minimumSize(), Frame().maximumSize());
 }
 
@@ -235,6 +337,91 @@ void TestWindowManager::boardAndBarsInTheContent()
     if (QToolBar* toolbar = frame.ToolBar())
         QVERIFY(toolbar->geometry().bottom() < s.topOffset);
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(GlobalRect(client)));
+}
+
+// The main window: a caption, a system menu, a minimize box and a close box, and no sizing
+// border or maximize box, as the window manager reads its hints: the fixed size in the normal
+// hints, and the Motif hints. Openbox allows it no maximizing (it still draws the maximize
+// button, in its disabled look) and no resizing.
+void TestWindowManager::windowHintsAllowNoMaximizing()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(Frame().winId());
+    const std::vector<uint32_t> motif = Cardinals(connection, id, "_MOTIF_WM_HINTS");
+    QCOMPARE(motif.size(), size_t(5));
+    const uint32_t functions = motif[1], decorations = motif[2];
+    QVERIFY(motif[0] & kMotifFunctions && motif[0] & kMotifDecorations);
+    QCOMPARE(functions & (kFunctionAll | kFunctionMaximize), 0u);
+    QCOMPARE(functions & (kFunctionMinimize | kFunctionClose), kFunctionMinimize | kFunctionClose);
+    QCOMPARE(decorations & (kDecorationAll | kDecorationMaximize), 0u);
+    QCOMPARE(decorations & (kDecorationTitle | kDecorationMenu | kDecorationMinimize),
+             kDecorationTitle | kDecorationMenu | kDecorationMinimize);
+    const std::vector<uint32_t> normal = Cardinals(connection, id, "WM_NORMAL_HINTS");
+    QVERIFY(normal.size() >= 9);
+    QVERIFY(normal[0] & kMinSize && normal[0] & kMaxSize);
+    QCOMPARE(QSize(int(normal[5]), int(normal[6])), QSize(int(normal[7]), int(normal[8])));  // minimum = maximum
+    QCOMPARE(QSize(int(normal[5]), int(normal[6])), Frame().size());
+
+    QStringList allowed;
+    QTRY_VERIFY_WITH_TIMEOUT(!(allowed = AtomNames(connection, id, "_NET_WM_ALLOWED_ACTIONS")).isEmpty(), 10000);
+    qInfo("window manager allows: %s", qPrintable(allowed.join(' ')));
+    for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+        QVERIFY2(allowed.contains(action), action);
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!allowed.contains(action), action);
+}
+
+void TestWindowManager::dialogHintsAllowNoMinimizingOrMaximizing_data()
+{
+    QTest::addColumn<int>("command");  // 0: a message box
+    QTest::newRow("About") << int(ID_APP_ABOUT);
+    QTest::newRow("Game Options") << int(ID_OPTIONS_GAME);
+    QTest::newRow("Hall of Fame") << int(ID_GAME_HALL_OF_FAME);
+    QTest::newRow("message box") << 0;
+}
+
+// Each dialog: a caption, a system menu and a close box, and no minimize or maximize box or
+// sizing border in the hints it gives the window manager, which allows it no maximizing and
+// no resizing. (Openbox offers every dialog its minimize button whatever the hints say.)
+void TestWindowManager::dialogHintsAllowNoMinimizingOrMaximizing()
+{
+    QFETCH(int, command);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::vector<uint32_t> motif, normal;
+    QStringList allowed;
+    QString caption;
+    AnswerNextModal([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        const auto id = xcb_window_t(dialog->winId());
+        // The window manager writes what it allows once it has taken the window.
+        QElapsedTimer waited;
+        waited.start();
+        while ((allowed = AtomNames(connection, id, "_NET_WM_ALLOWED_ACTIONS")).isEmpty() && waited.elapsed() < 10000)
+            QTest::qWait(20);
+        motif = Cardinals(connection, id, "_MOTIF_WM_HINTS");
+        normal = Cardinals(connection, id, "WM_NORMAL_HINTS");
+        dialog->close();
+    }, &Frame());
+    if (command)
+        Frame().Router().Dispatch(command);
+    else
+        MessageBox(&Frame(), "A question for the window manager", "Duvo32", MB_OK | MB_ICONINFORMATION);
+    // The main window takes the keys again for the tests that follow.
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    qInfo("%s: window manager allows: %s", qPrintable(caption), qPrintable(allowed.join(' ')));
+    QVERIFY2(!allowed.isEmpty(), "the dialog was never managed");
+    QCOMPARE(motif.size(), size_t(5));
+    QCOMPARE(motif[1] & (kFunctionAll | kFunctionMinimize | kFunctionMaximize), 0u);
+    QCOMPARE(motif[2] & (kDecorationAll | kDecorationMinimize | kDecorationMaximize), 0u);
+    QCOMPARE(motif[2] & (kDecorationTitle | kDecorationMenu), kDecorationTitle | kDecorationMenu);
+    QVERIFY(normal.size() >= 9 && normal[0] & kMinSize && normal[0] & kMaxSize);
+    QCOMPARE(QSize(int(normal[5]), int(normal[6])), QSize(int(normal[7]), int(normal[8])));
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        QVERIFY2(!allowed.contains(action), action);
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), "close");
 }
 
 void TestWindowManager::statusPanesReadable_data()

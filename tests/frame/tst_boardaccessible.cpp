@@ -14,6 +14,10 @@ QStringList warnings;
 
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    // The offscreen platform notes that it passes no size hints on whenever the fixed-size
+    // window is fitted to the frame it reports; that is no fault of the accessible tree.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings << message;
 }

@@ -116,7 +116,7 @@ void TestFrameBars::statusPanesSizedByTheirStrings()
     gameSettings = GameSettings();
     screenWidth = ScreenWidth();
     CMainFrame fresh;
-    QVERIFY(fresh.Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content));
+    QVERIFY(fresh.Create(QRect(30, 30, 800, 620)));
     // Until the first idle update each pane shows its sizing string.
     std::map<int, QLabel*> shown;
     for (int indicator : {ID_INDICATOR_GAME_TYPE, ID_INDICATOR_CARDS, ID_INDICATOR_PAUSE, ID_INDICATOR_SCORE}) {

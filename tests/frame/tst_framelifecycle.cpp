@@ -53,13 +53,13 @@ void TestFrameLifecycle::startSoundBeforeAnyBar()
     gameSettings.soundFile[SoundStart] = "/nonexistent/start.wav";
     screenWidth = ScreenWidth();
     SoundProbeFrame probe;
-    QVERIFY(probe.Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content));
+    QVERIFY(probe.Create(QRect(30, 30, 800, 620)));
     QCOMPARE(probe.played, std::vector<std::string>{"/nonexistent/start.wav"});
     QVERIFY(!probe.barsAtFirstSound);
 
     gameSettings.soundEnabled[SoundStart] = 0;
     SoundProbeFrame silent;
-    QVERIFY(silent.Create(QRect(30, 30, 800, 620), CMainFrame::WindowRect::Content));
+    QVERIFY(silent.Create(QRect(30, 30, 800, 620)));
     QVERIFY(silent.played.empty());
 }
 

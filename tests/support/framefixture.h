@@ -40,8 +40,7 @@ inline std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettin
     backPalette = new CBackPalette;
     auto frame = std::make_unique<CMainFrame>();
     const bool narrow = screenWidth < kWideScreen;
-    if (!frame->Create(narrow ? QRect(0, 0, 640, 480) : QRect(30, 30, 800, 620),
-                       narrow ? CMainFrame::WindowRect::Outer : CMainFrame::WindowRect::Content))
+    if (!frame->Create(narrow ? QRect(0, 0, 640, 480) : QRect(30, 30, 800, 620)))
         return nullptr;
     frame->show();
     if (!QTest::qWaitForWindowExposed(frame.get()))
