@@ -1,11 +1,12 @@
 // Start-up and exit of the real program: the window for each screen width,
-// the exit codes, and the settings written at exit.
+// the exit codes, the settings written at exit, and the back file read at start-up.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <sys/stat.h>
 
+#include "bitmapfiles.h"
 #include "files.h"
 
 namespace {
@@ -52,6 +53,8 @@ private slots:
     void missingConfigFolderIsMade();
     void unwritableConfigFolderIsSilent();
     void readOnlySettingsFileIsKept();
+    void backFileAtStartUp_data();
+    void backFileAtStartUp();
 };
 
 void TestApp::windowForScreen_data()
@@ -159,6 +162,37 @@ void TestApp::readOnlySettingsFileIsKept()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 07777), 0444);
     QCOMPARE(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Duvo32.ini"});
+}
+
+void TestApp::backFileAtStartUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("ImageMagick's BMP3: output") << "BMP3" << true;
+    QTest::newRow("ImageMagick's default output, 124-byte header") << "default" << false;
+    QTest::newRow("108-byte header") << "108" << false;
+}
+
+// The back file named in the settings is used when it loads; one that does not load is
+// forgotten without a word, and the back from the file is turned off.
+void TestApp::backFileAtStartUp()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, kept);
+    QTemporaryDir config;
+    const QString back = config.filePath("back.bmp");
+    QImage picture(10, 12, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 128, 255));
+    const QString problem = ConvertWithImageMagick(picture, back, kind == "default" ? QString() : "BMP3");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    if (kind == "108")
+        QVERIFY(WriteFile(back, WithLongerHeader(QByteArray::fromStdString(ReadFile(back)), 108)));
+    QCOMPARE(BitmapHeaderSize(back), kind == "BMP3" ? 40 : kind == "default" ? 124 : 108);
+    QVERIFY(WriteFile(config.filePath("Duvo32.ini"), "[Deck]\nBack From File=1\nBack File=" + back.toUtf8() + "\n"));
+    QCOMPARE(Start("exit", config.path()).exitCode, 0);
+    const QString ini = QString::fromStdString(ReadFile(config.filePath("Duvo32.ini")));
+    QVERIFY2(ini.contains(kept ? "Back From File=1\n" : "Back From File=0\n"), qPrintable(ini));
+    QVERIFY2(ini.contains(kept ? "Back File=" + back + "\n" : "Back File=\n"), qPrintable(ini));
 }
 
 QTEST_GUILESS_MAIN(TestApp)

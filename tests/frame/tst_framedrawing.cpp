@@ -1,13 +1,12 @@
 // Drawing the board in each back mode, checked on the rendered pixels.
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 #include <map>
 
 #include "files.h"
 #include "framefixture.h"
-#include "imagemagick.h"
+#include "bitmapfiles.h"
 #include "pictures.h"
 #include "resourceids.h"
 
@@ -124,15 +123,8 @@ void TestFrameDrawing::unloadableBackFileFallsBackAndClears()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(BitmapHeaderSize(backFile), 124);
     } else {
-        // A sound 24-bit image whose header claims the 108-byte size of a later version.
-        QByteArray bytes = SolidBitmap(16, 16, qRgb(0, 255, 0));
-        bytes.insert(54, QByteArray(108 - 40, '\0'));
-        bytes[14] = char(108);
-        for (int at : {2, 10}) {
-            const quint32 value = qFromLittleEndian<quint32>(bytes.constData() + at) + (108 - 40);
-            qToLittleEndian(value, bytes.data() + at);
-        }
-        QVERIFY(WriteFile(backFile, bytes));
+        // A sound 24-bit image behind the 108-byte header of a later version.
+        QVERIFY(WriteFile(backFile, WithLongerHeader(SolidBitmap(16, 16, qRgb(0, 255, 0)), 108)));
     }
     auto frame = MakeFrame([&](GameSettings& s) {
         s.backFromFile = 1;

@@ -2,7 +2,7 @@
 #include "bmpbuilder.h"
 #include "cbackpalette.h"
 #include "cdib.h"
-#include "imagemagick.h"
+#include "bitmapfiles.h"
 
 #include <QBuffer>
 #include <QPainter>

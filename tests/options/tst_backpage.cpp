@@ -5,7 +5,7 @@
 #include "optionsfixture.h"
 #include "commondialogs.h"
 #include "files.h"
-#include "imagemagick.h"
+#include "bitmapfiles.h"
 #include "pictures.h"
 
 namespace {
@@ -494,13 +494,7 @@ void TestBackPage::fileThatIsNotABitmap()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(BitmapHeaderSize(bad), 124);
     } else {
-        // The solid bitmap with 68 zero bytes more in its header, which says 108 bytes.
-        QByteArray bytes = SolidBitmap(0x0000FF);
-        bytes.insert(54, QByteArray(108 - 40, '\0'));
-        bytes[14] = char(108);
-        for (int at : {2, 10})
-            bytes[at] = char(uint8_t(bytes[at]) + (108 - 40));
-        QVERIFY(WriteFile(bad, bytes));
+        QVERIFY(WriteFile(bad, WithLongerHeader(SolidBitmap(0x0000FF), 108)));
     }
     frame = MakeOptionsFrame([&](GameSettings& g) { g.backFile = previous.toStdString(); });
     QVERIFY(frame);

@@ -1,6 +1,8 @@
-// Test helpers: bitmap files written by ImageMagick's convert, as a player would make them.
+// Test helpers: bitmap files as players come by them: written by ImageMagick's convert, or
+// with the larger header of a later version of the format.
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -52,4 +54,26 @@ inline int BitmapHeaderSize(const QString& path)
     if (field.size() != 4)
         return -1;
     return int(uint8_t(field[0]) | (uint8_t(field[1]) << 8) | (uint8_t(field[2]) << 16) | (uint8_t(field[3]) << 24));
+}
+
+// The bitmap file `bytes` (with a 40-byte header) as it would lie with a header of `size` bytes:
+// the header padded with zeros, the file size and pixel offset moved on by the padding.
+inline QByteArray WithLongerHeader(QByteArray bytes, int size)
+{
+    const int grow = size - 40;
+    auto put = [&bytes](int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    auto get = [&bytes](int at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | uint8_t(bytes[at + i]);
+        return value;
+    };
+    put(2, get(2) + uint32_t(grow));
+    put(10, get(10) + uint32_t(grow));
+    put(14, uint32_t(size));
+    bytes.insert(54, QByteArray(grow, '\0'));
+    return bytes;
 }
