@@ -73,6 +73,7 @@ private slots:
     void unknownArgumentsAreIgnored();
     void startWithoutDisplay_data();
     void startWithoutDisplay();
+    void qtSaysWhatItSaysWhileOpening();
     void qtOptionsReachQt_data();
     void qtOptionsReachQt();
     void gameStartsWithQtOptions();
@@ -184,6 +185,26 @@ void TestCommandLine::startWithoutDisplay()
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString("Duvo32: a graphical display is needed, and none could be opened\n"));
     QVERIFY(QDir(configHome.path()).isEmpty());
+}
+
+// What Qt says while the window system opens is held back only until it is open, then
+// passed on: here its word on a style that does not exist. The style and its name are
+// Qt's, so nothing is named as ignored.
+void TestCommandLine::qtSaysWhatItSaysWhileOpening()
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment(config.path()));
+    process.start(DUVO_PROGRAM, {"-style", "NoSuchStyle"});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(process.processId(), SIGTERM), 30000);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(err.startsWith("QApplication: invalid style override 'NoSuchStyle' passed, ignoring it."), qPrintable(err));
+    QVERIFY2(!err.contains("does not know"), qPrintable(err));
+    QVERIFY(QFile::remove(config.filePath("Duvo32.ini")));
 }
 
 void TestCommandLine::qtOptionsReachQt_data()
