@@ -117,7 +117,9 @@ pid_t StartOpenbox(QString& problem)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv{const_cast<char*>("openbox"), const_cast<char*>("--sm-disable")};
-    std::vector<char*> env(environ, environ + std::distance(environ, std::find(environ, environ + 4096, nullptr)));
+    std::vector<char*> env;
+    for (char** variable = environ; *variable; ++variable)
+        env.push_back(*variable);
 #ifdef DUVO_TITLE_BAR
     static QTemporaryDir themes;
     static QByteArray config = QFile::encodeName(TallTitleBarConfig(themes.path()));
