@@ -80,18 +80,26 @@ void LatticeWeave(QPainter& p)
     p.fillRect(QRectF(0, 0, kW, kH), QColor(0x0a, 0x16, 0x4a));
     const qreal s = 10, half = 1.7;
     const QColor green(0x2e, 0xb8, 0x4a), yellow(0xf2, 0xcc, 0x2a), blue(0x4a, 0x8c, 0xf0);
+    const QTransform lattice = QTransform::fromTranslate(kW / 2, kH / 2).rotate(45);
     p.save();
-    p.translate(kW / 2, kH / 2);
-    p.rotate(45);
+    p.setTransform(lattice, true);
+    // The lattice is laid out far wider than the design. A piece that falls wholly outside it,
+    // pen and a pixel of antialiasing included, would only be clipped away, so it is not drawn.
+    const QRectF design(-1, -1, kW + 2, kH + 2);
+    auto shows = [&](const QRectF& r) { return lattice.mapRect(r.adjusted(-0.5, -0.5, 0.5, 0.5)).intersects(design); };
     const int n = 8;
     // Blue studs in the openings.
     p.setPen(Qt::NoPen);
+    p.setBrush(blue);
     for (int i = -n; i < n; ++i)
         for (int j = -n; j < n; ++j) {
-            p.setBrush(blue);
-            p.drawRect(QRectF(i * s + s / 2 - 1.4, j * s + s / 2 - 1.4, 2.8, 2.8));
+            const QRectF r(i * s + s / 2 - 1.4, j * s + s / 2 - 1.4, 2.8, 2.8);
+            if (shows(r))
+                p.drawRect(r);
         }
     auto strip = [&](const QRectF& r, const QColor& c) {
+        if (!shows(r))
+            return;
         p.setPen(QPen(c.darker(220), 0.5));
         p.setBrush(c);
         p.drawRect(r);
