@@ -25,6 +25,7 @@
 #include "settingsio.h"
 #include "sound.h"
 #include "stringtable.h"
+#include "translations.h"
 
 namespace {
 int terminationPipe[2] = {-1, -1};
@@ -38,6 +39,8 @@ void OnTerminationSignal(int)
 
 CGameApp::CGameApp(int& argc, char** argv) : application(argc, argv)
 {
+    // The desktop's language, before the first text is shown or printed.
+    InstallDesktopLanguage();
     NameApplication();
     // Lets Wayland compositors match the window to the desktop entry and icon.
     QGuiApplication::setDesktopFileName("duvo32");

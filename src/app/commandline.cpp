@@ -2,8 +2,11 @@
 // line, and one line instead of Qt's abort when no window system can be opened.
 #include "commandline.h"
 
+#include "translations.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -13,7 +16,7 @@
 namespace {
 void DescribeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Card memory game for one player."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Card memory game for one player."));
     // Single-dash words are whole option names, as in Qt's own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
@@ -33,9 +36,12 @@ QtMessageHandler previousHandler = nullptr;
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        // Qt found no window system it could open; it would abort next.
-        std::fprintf(stderr, "%s: a graphical display is needed, and none could be opened\n",
-                     qPrintable(QCoreApplication::applicationName()));
+        // Qt found no window system it could open; it would abort next. The application
+        // object under construction already takes translators.
+        InstallDesktopLanguage();
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "a graphical display is needed, and none could be opened")));
         std::fflush(stderr);
         ::_exit(1);
     }
@@ -72,6 +78,7 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv)
         application = std::make_unique<QApplication>(appArgc, appArgv);
     else
         application = std::make_unique<QCoreApplication>(coreArgc, appArgv);
+    InstallDesktopLanguage();
     QCommandLineParser printer;
     DescribeOptions(printer);
     // Prints the text and ends the process with 0.
@@ -86,8 +93,9 @@ void ReportIgnoredArguments(const QStringList& arguments)
         ignored << QStringLiteral("'%1'").arg(arguments[i]);
     if (ignored.isEmpty())
         return;
-    std::fprintf(stderr, "%s: ignoring what it does not know: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(ignored.join(QLatin1Char(' '))));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(QCoreApplication::translate("CommandLine", "ignoring what it does not know: %1")
+                                .arg(ignored.join(QLatin1Char(' ')))));
 }
 
 DisplayRequired::DisplayRequired() { previousHandler = qInstallMessageHandler(HoldMessage); }

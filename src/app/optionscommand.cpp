@@ -9,6 +9,7 @@
 #include "cruledlg.h"
 #include "csounddlg.h"
 #include "gamesettings.h"
+#include <QCoreApplication>
 
 void CGameApp::OnOptionsGame()
 {
@@ -21,7 +22,7 @@ void CGameApp::OnOptionsGame()
     auto rulePage = std::make_unique<CRuleDlg>(frame, gameSettings);
     auto soundPage = std::make_unique<CSoundDlg>();
 
-    COptionsSheet sheet(QStringLiteral("Duvo32 - Game Options"), frame, 0);
+    COptionsSheet sheet(QCoreApplication::translate("COptionsSheet", "Duvo32 - Game Options"), frame, 0);
     sheet.AddPage(rulePage.get());
     sheet.AddPage(backPage.get());
     sheet.AddPage(soundPage.get());

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -11,9 +12,16 @@
 #include "clientarea.h"
 
 namespace {
-const char* const kRanks[] = {"ace", "two", "three", "four", "five", "six", "seven",
-                              "eight", "nine", "ten", "jack", "queen", "king"};
-const char* const kSuits[] = {"clubs", "spades", "diamonds", "hearts"};
+// Card words are translated in the context "BoardAccessible", like every spoken text here.
+const char* const kRanks[] = {QT_TRANSLATE_NOOP("BoardAccessible", "ace"),   QT_TRANSLATE_NOOP("BoardAccessible", "two"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "three"), QT_TRANSLATE_NOOP("BoardAccessible", "four"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "five"),  QT_TRANSLATE_NOOP("BoardAccessible", "six"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "seven"), QT_TRANSLATE_NOOP("BoardAccessible", "eight"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "nine"),  QT_TRANSLATE_NOOP("BoardAccessible", "ten"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "jack"),  QT_TRANSLATE_NOOP("BoardAccessible", "queen"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "king")};
+const char* const kSuits[] = {QT_TRANSLATE_NOOP("BoardAccessible", "clubs"), QT_TRANSLATE_NOOP("BoardAccessible", "spades"),
+                              QT_TRANSLATE_NOOP("BoardAccessible", "diamonds"), QT_TRANSLATE_NOOP("BoardAccessible", "hearts")};
 const char* const kNotifierName = "announcement";
 
 QRect GlobalCellRect(const ClientArea& area, int position)
@@ -150,7 +158,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Duvo32 board") : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("BoardAccessible", "Duvo32 board") : QString();
     }
 
     // From the first cell's corner to the last row's far corner.
@@ -264,7 +272,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-QString CellWords(int cell) { return QString("row %1, column %2").arg(cell / kMaxColumns + 1).arg(cell % kMaxColumns + 1); }
+QString CellWords(int cell) { return QCoreApplication::translate("BoardAccessible", "row %1, column %2").arg(cell / kMaxColumns + 1).arg(cell % kMaxColumns + 1); }
 }  // namespace
 
 QString CardName(int cardId)
@@ -272,18 +280,21 @@ QString CardName(int cardId)
     const int c = cardId - 1;
     if (c < 0 || c > 51)
         return QString();
-    return QString("%1 of %2").arg(kRanks[c / 4], kSuits[c % 4]);
+    return QCoreApplication::translate("BoardAccessible", "%1 of %2").arg(QCoreApplication::translate("BoardAccessible", kRanks[c / 4]),
+                                                                  QCoreApplication::translate("BoardAccessible", kSuits[c % 4]));
 }
 
 QString CellAccessibleName(const Board& board, int row, int column)
 {
     const int cell = Board::CellNumber(row, column);
-    const QString where = QString("Row %1, column %2, ").arg(row + 1).arg(column + 1);
     if (board.matched[cell])
-        return where + "matched";
+        return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, matched").arg(row + 1).arg(column + 1);
     if (board.faceUp[cell])
-        return where + CardName(board.cellImage[cell]) + ", face up";
-    return where + "face down";
+        return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, %3, face up")
+            .arg(row + 1)
+            .arg(column + 1)
+            .arg(CardName(board.cellImage[cell]));
+    return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, face down").arg(row + 1).arg(column + 1);
 }
 
 QString TurnAnnouncement(const TurnResult& result)
@@ -291,21 +302,20 @@ QString TurnAnnouncement(const TurnResult& result)
     if (result.turnedCell >= 0)
         return CardName(result.turnedCard);
     if (result.peek == TurnResult::Peek::Shown)
-        return QString("Peek: %1 at %2.").arg(CardName(result.peekCard), CellWords(result.peekCell));
+        return QCoreApplication::translate("BoardAccessible", "Peek: %1 at %2.").arg(CardName(result.peekCard), CellWords(result.peekCell));
     if (result.peek == TurnResult::Peek::Hidden)
-        return QString("Peek over. Score %1.").arg(result.score);
+        return QCoreApplication::translate("BoardAccessible", "Peek over. Score %1.").arg(result.score);
     QString text;
     if (result.pair == TurnResult::Pair::Match)
-        text = QString("Match: %1, %2. Score %3, %4 cards left.")
+        text = QCoreApplication::translate("BoardAccessible", "Match: %1, %2. Score %3, %n cards left.", nullptr, result.remaining)
                    .arg(CardName(result.firstCard), CardName(result.secondCard))
-                   .arg(result.score)
-                   .arg(result.remaining);
+                   .arg(result.score);
     else if (result.pair == TurnResult::Pair::Miss)
-        text = QString("No match: %1, %2. Score %3.")
+        text = QCoreApplication::translate("BoardAccessible", "No match: %1, %2. Score %3.")
                    .arg(CardName(result.firstCard), CardName(result.secondCard))
                    .arg(result.score);
     if (result.reshuffled)
-        text += " Cards reshuffled.";
+        text += u' ' + QCoreApplication::translate("BoardAccessible", "Cards reshuffled.");
     return text;
 }
 

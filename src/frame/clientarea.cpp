@@ -1,6 +1,7 @@
 // The board in the client area: mouse, keys, paint, the focus ring and the announcements.
 #include "clientarea.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +18,7 @@ ClientArea::ClientArea(Board& board, const GameSettings& settings, CrtRandom& ra
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Duvo32 board");
+    setAccessibleName(QCoreApplication::translate("BoardAccessible", "Duvo32 board"));
 }
 
 // --- turns ------------------------------------------------------------------

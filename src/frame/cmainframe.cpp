@@ -108,13 +108,13 @@ void CMainFrame::FitToFrame()
 void CMainFrame::PreCreateWindow()
 {
     for (const MenuPopup& popup : MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        QMenu* menu = menuBar()->addMenu(MenuText(popup.text));
         for (const MenuItem& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(MenuText(item.text));
             action->setStatusTip(CommandPrompt(item.id));
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id, action] {
@@ -385,25 +385,26 @@ void CMainFrame::OnUpdateScore()
 {
     // Setting a negative score back to 0 is part of the update.
     board.ClampScore();
-    SetPaneText(ID_INDICATOR_SCORE, QString("Score : %1").arg(board.state.score));
+    SetPaneText(ID_INDICATOR_SCORE, tr("Score : %1").arg(board.state.score));
 }
 
 void CMainFrame::OnUpdatePause()
 {
-    SetPaneText(ID_INDICATOR_PAUSE, board.state.gamePaused ? QStringLiteral("Game Paused") : QString());
+    SetPaneText(ID_INDICATOR_PAUSE, board.state.gamePaused ? tr("Game Paused") : QString());
 }
 
 void CMainFrame::OnUpdateGameType()
 {
-    static const char* const names[] = {"Match Color and Value", "Match Face Value", "Match Suite"};
+    static const char* const names[] = {QT_TR_NOOP("Match Color and Value"), QT_TR_NOOP("Match Face Value"),
+                                        QT_TR_NOOP("Match Suite")};
     const int type = gameSettings.gameType;
-    SetPaneText(ID_INDICATOR_GAME_TYPE, type >= 0 && type <= 2 ? QString(names[type]) : QString());
+    SetPaneText(ID_INDICATOR_GAME_TYPE, type >= 0 && type <= 2 ? tr(names[type]) : QString());
 }
 
 void CMainFrame::OnUpdateCards()
 {
     SetPaneText(ID_INDICATOR_CARDS,
-                QString("Cards : %1 - Remaining : %2").arg(gameSettings.cardCount).arg(board.state.remaining));
+                tr("Cards : %1 - Remaining : %2").arg(gameSettings.cardCount).arg(board.state.remaining));
 }
 
 void CMainFrame::ShowMessagePane(const QString& text)
@@ -447,7 +448,7 @@ void CMainFrame::DealNewGame(const QString& lead)
     InvalidateBoard();
     if (client)
         client->MoveFocusTo(0);
-    const QString words = QString("New game, %1 cards. Score %2.").arg(board.CardsInPlay()).arg(board.state.score);
+    const QString words = tr("New game, %n cards. Score %1.", nullptr, board.CardsInPlay()).arg(board.state.score);
     Announce(lead.isEmpty() ? words : lead + ' ' + words);
 }
 
@@ -458,7 +459,7 @@ void CMainFrame::OnGamePause()
         return;
     }
     UpdateToggleControls();
-    Announce("Game paused.");
+    Announce(tr("Game paused."));
 }
 
 void CMainFrame::OnGameRestart()
@@ -466,7 +467,7 @@ void CMainFrame::OnGameRestart()
     const bool resumed = board.Resume();
     UpdateToggleControls();
     if (resumed)
-        Announce("Game resumed.");
+        Announce(tr("Game resumed."));
 }
 
 void CMainFrame::OnOptionsTimer()

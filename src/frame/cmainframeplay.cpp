@@ -51,7 +51,7 @@ void CMainFrame::GameLost()
     panes[ID_INDICATOR_SCORE]->repaint();
     if (gameSettings.soundEnabled[SoundLose])
         PlaySoundFile(gameSettings.soundFile[SoundLose]);
-    const int answer = MessageBox(this, "Sorry ... You Lost !!\r\nDo you want to play again ?\r\n(Answer no to quit)",
+    const int answer = MessageBox(this, tr("Sorry ... You Lost !!\r\nDo you want to play again ?\r\n(Answer no to quit)"),
                                   LoadString(AFX_IDS_APP_TITLE), MB_YESNO | MB_ICONWARNING);
     if (answer == IDYES)
         OnGameNew();
@@ -67,7 +67,7 @@ void CMainFrame::GameWon()
 
     const int32_t value = HallOfFameValue(s.score, gameSettings.cardCount, gameSettings.timerEnabled);
     const int row = InsertHallOfFame(gameSettings.hallOfFame, value);
-    QString question = "Congratulations ... You Win !!\r\nDo you want to play again ?\r\n(Answer no to quit)";
+    QString question = tr("Congratulations ... You Win !!\r\nDo you want to play again ?\r\n(Answer no to quit)");
     if (row >= 0) {
         if (gameSettings.soundEnabled[SoundHighScore])
             PlaySoundFile(gameSettings.soundFile[SoundHighScore]);
@@ -75,7 +75,7 @@ void CMainFrame::GameWon()
         gameSettings.hallOfFame[row].name = highScoreName;
         if (saveHallOfFame)
             saveHallOfFame();
-        question = "Do you want to play again ?";
+        question = tr("Do you want to play again ?");
     } else if (gameSettings.soundEnabled[SoundWin]) {
         PlaySoundFile(gameSettings.soundFile[SoundWin]);
     }

@@ -75,7 +75,11 @@ extern std::string highScoreName;
 // 1 while the Hall of Fame is open from the name dialog's "High Scores" button.
 extern int32_t hallOfFameFromNameDialog;
 
-// A value the options offer, with the words the Game Rules page shows for it.
+// Marks an English text for the translation tools; the window shows it in the
+// player's language. The definition is Qt's own, so the two never clash.
+#define QT_TRANSLATE_NOOP(scope, x) x
+
+// A value the options offer, with the English words the Game Rules page shows for it.
 struct OfferedValue {
     int32_t value;
     const char* label;
@@ -84,8 +88,10 @@ struct OfferedValue {
 // The card counts and reshuffle odds the options offer: the page shows them,
 // and a stored value between them is read as the nearest one.
 inline constexpr int32_t kOfferedCardCounts[] = {8, 16, 24, 32, 40, 50};
-inline constexpr OfferedValue kOfferedShuffleOdds[] = {
-    {5, "1 in 5"}, {10, "1 in 10"}, {25, "1 in 25"}, {50, "1 in 50"}};
+inline constexpr OfferedValue kOfferedShuffleOdds[] = {{5, QT_TRANSLATE_NOOP("CRuleDlg", "1 in 5")},
+                                                        {10, QT_TRANSLATE_NOOP("CRuleDlg", "1 in 10")},
+                                                        {25, QT_TRANSLATE_NOOP("CRuleDlg", "1 in 25")},
+                                                        {50, QT_TRANSLATE_NOOP("CRuleDlg", "1 in 50")}};
 
 // Screens narrower than this get the 4 x 8 board, no toolbar, at most 32 cards.
 inline constexpr int kWideScreen = 800;

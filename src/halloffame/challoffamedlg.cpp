@@ -5,6 +5,7 @@
 #include "gamesettings.h"
 #include "resourceids.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 CHallOfFameDlg::CHallOfFameDlg(QWidget* parent) : CDialog(DialogResource(IDD_HALL_OF_FAME), parent) {}
@@ -43,14 +44,16 @@ void CHallOfFameDlg::OnReset()
 
 void CHallOfFameDlg::ShowRow(int row, const QString& name, int score)
 {
+    // The stored "Anonymous" is shown in the player's language; it stays English in the file.
+    const QString shown = name == QLatin1String(kAnonymous) ? QCoreApplication::translate("CHallOfFameDlg", "Anonymous") : name;
     // Each row keeps to its one line with the score whole: a name too long to fit beside the
     // score ends with an ellipsis. Built by joining, so a name holding "%1" is shown as typed.
     const QString tail = QStringLiteral("  :  ") + QString::number(score);
     QLabel* label = Template().Label(IDC_FIRST_HALL_OF_FAME_ROW + row);
     const QFontMetrics metrics = label->fontMetrics();
     const int room = label->contentsRect().width() - metrics.horizontalAdvance(tail);
-    label->setText(metrics.elidedText(name, Qt::ElideRight, std::max(room, 0)) + tail);
+    label->setText(metrics.elidedText(shown, Qt::ElideRight, std::max(room, 0)) + tail);
     // Spoken with its place, so that rows alike are told apart (and each is read).
-    label->setAccessibleName(QStringLiteral("Place %1: ").arg(row + 1) + name + QStringLiteral(", score ") +
-                             QString::number(score));
+    label->setAccessibleName(QCoreApplication::translate("CHallOfFameDlg", "Place %1: %2, score %3")
+                                 .arg(QString::number(row + 1), shown, QString::number(score)));
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -491,8 +492,8 @@ std::string CDIB::ChooseFile(std::string current)
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    const QString chosen = ChooseOpenFile(parent, QStringLiteral("Duvo32 - Select Back from Bitmap"),
-                                          QStringLiteral("Windows Bitmaps (*.DIB, *.BMP)"),
+    const QString chosen = ChooseOpenFile(parent, QCoreApplication::translate("CDIB", "Duvo32 - Select Back from Bitmap"),
+                                          QCoreApplication::translate("CDIB", "Windows Bitmaps (*.DIB, *.BMP)"),
                                           {QStringLiteral("*.DIB"), QStringLiteral("*.BMP")},
                                           QString::fromStdString(current), QDir::homePath());
     if (chosen.isEmpty())

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +25,8 @@ const QColor kMarkColor(255, 0, 0);
 const QColor kUnmarkColor(192, 192, 192);
 constexpr int kFrameWidth = 2;
 
-const char* const kNoFileSelected = "No File Selected";
-const char* const kUnableToLoad = "Unable to Load Bitmap File";
+const char* const kNoFileSelected = QT_TRANSLATE_NOOP("CBackDlg", "No File Selected");
+const char* const kUnableToLoad = QT_TRANSLATE_NOOP("CBackDlg", "Unable to Load Bitmap File");
 
 // The hourglass for as long as a file is read.
 class WaitCursor {
@@ -268,7 +269,7 @@ void CBackDlg::ReplaceFileBack() const
 
 void CBackDlg::ShowLoadError()
 {
-    MessageBox(window(), QString::fromLatin1(kUnableToLoad), LoadString(AFX_IDS_APP_TITLE),
+    MessageBox(window(), QCoreApplication::translate("CBackDlg", kUnableToLoad), LoadString(AFX_IDS_APP_TITLE),
                MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -277,7 +278,7 @@ void CBackDlg::SetCheckText(const std::string& path)
     QAbstractButton* box = Template().Button(IDC_FROM_FILE);
     if (!box)
         return;
-    box->setText(path.empty() ? QString::fromLatin1(kNoFileSelected) : ButtonText(path));
+    box->setText(path.empty() ? QCoreApplication::translate("CBackDlg", kNoFileSelected) : ButtonText(path));
     box->setToolTip(QString::fromStdString(path));  // a long path is cut off at the box's edge
 }
 

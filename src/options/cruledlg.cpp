@@ -2,6 +2,7 @@
 #include "cruledlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -71,7 +72,7 @@ bool CRuleDlg::OnInitDialog()
         // Filling and preselecting the list is not a selection by the player.
         const QSignalBlocker quiet(odds);
         for (const OfferedValue& offered : kOfferedShuffleOdds)
-            odds->addItem(QString::fromLatin1(offered.label));
+            odds->addItem(QCoreApplication::translate("CRuleDlg", offered.label));
         for (int line = 0; line < odds->count(); ++line) {
             if (kOfferedShuffleOdds[line].value == settings.shuffleOdds) {
                 odds->setCurrentRow(line);

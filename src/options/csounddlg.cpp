@@ -2,6 +2,7 @@
 #include "csounddlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <iterator>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const kNoFileSelected = "No File Selected";
+const char* const kNoFileSelected = QT_TRANSLATE_NOOP("CSoundDlg", "No File Selected");
 static_assert(std::size(kSoundRowControls) == kSoundEventCount);
 
 }  // namespace
@@ -51,8 +52,8 @@ void CSoundDlg::OnCancel()
 
 std::string CSoundDlg::BrowseWaveFile(std::string path)
 {
-    const QString chosen = ChooseOpenFile(window(), QStringLiteral("Duvo32 - Select Wave File"),
-                                          QStringLiteral("Wave files (*.WAV)"), {QStringLiteral("*.WAV")},
+    const QString chosen = ChooseOpenFile(window(), QCoreApplication::translate("CSoundDlg", "Duvo32 - Select Wave File"),
+                                          QCoreApplication::translate("CSoundDlg", "Wave files (*.WAV)"), {QStringLiteral("*.WAV")},
                                           QString::fromStdString(path), QDir::homePath());
     return chosen.isEmpty() ? path : chosen.toStdString();
 }
@@ -78,7 +79,7 @@ void CSoundDlg::ShowCaption(SoundEvent e)
 {
     const std::string& path = gameSettings.soundFile[e];
     // A button shows "&" as a mnemonic; a path must show as it is.
-    const QString text = path.empty() ? QString::fromLatin1(kNoFileSelected)
+    const QString text = path.empty() ? QCoreApplication::translate("CSoundDlg", kNoFileSelected)
                                       : QString::fromStdString(path).replace(u'&', QStringLiteral("&&"));
     if (QAbstractButton* box = Template().Button(kSoundRowControls[e].enable)) {
         box->setText(text);

@@ -2,6 +2,7 @@
 #include "commondialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -58,8 +59,9 @@ QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& fil
     const QString chosen = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
     if (chosen.contains(QLatin1Char('\n')) || chosen.contains(QLatin1Char('\r'))) {
         MessageBox(parent,
-                   QStringLiteral("The name of this file or of its folder holds a line break, so Duvo32 "
-                                  "cannot keep it in its settings.\nRename it, or choose another file."),
+                   QCoreApplication::translate("ChooseOpenFile",
+                                               "The name of this file or of its folder holds a line break, so Duvo32 "
+                                               "cannot keep it in its settings.\nRename it, or choose another file."),
                    QStringLiteral("Duvo32"), MB_OK | MB_ICONEXCLAMATION);
         return QString();
     }

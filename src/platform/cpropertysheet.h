@@ -20,7 +20,7 @@ public:
     // A page deleted before its sheet leaves the sheet's tabs.
     ~CPropertyPage() override;
 
-    QString Caption() const { return data.caption; }
+    QString Caption() const { return DialogTemplate::Translated(data.caption); }
     // The number of the page's dialog template.
     int TemplateId() const { return data.id; }
     // Tells the sheet that the page has changes to apply (enables Apply).

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
@@ -388,6 +389,11 @@ QWidget* MakeControl(const DialogControlData& c, QWidget* into)
 
 }  // namespace
 
+QString DialogTemplate::Translated(const QString& english)
+{
+    return english.isEmpty() ? english : QCoreApplication::translate(kTemplateTextContext, english.toUtf8().constData());
+}
+
 QFont DialogTemplate::TemplateFont(int pointSize)
 {
     QFont font = QApplication::font();
@@ -423,13 +429,16 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
     if (font != QApplication::font())
         into->setFont(font);
     t.baseUnits = BaseUnits(font);
-    into->setWindowTitle(data.caption);
+    into->setWindowTitle(Translated(data.caption));
     into->setFixedSize(t.MapX(data.cx), t.MapY(data.cy));
 
     std::vector<QGroupBox*> groupBoxes;
     QButtonGroup* radioGroup = nullptr;
     QWidget* previousFocusable = nullptr;
-    for (const DialogControlData& c : data.controls) {
+    for (const DialogControlData& english : data.controls) {
+        DialogControlData c = english;
+        if (c.kind != ControlKind::Picture && c.kind != ControlKind::Icon)
+            c.text = Translated(c.text);
         QWidget* w = MakeControl(c, into);
         t.ordered.emplace_back(w);
         w->setGeometry(t.MapRect(c.x, c.y, c.cx, c.cy));
@@ -484,12 +493,12 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
         if (c.kind != ControlKind::StaticLeft && c.kind != ControlKind::StaticCenter)
             continue;
         auto* label = static_cast<QLabel*>(t.ordered[i].data());
-        if ((c.flags & kNoPrefix) || !c.text.contains(u'&'))
+        if ((c.flags & kNoPrefix) || !label->text().contains(u'&'))
             continue;
         if (i + 1 < t.ordered.size() && TakesFocus(data.controls[i + 1].kind))
             label->setBuddy(t.ordered[i + 1]);
         else
-            label->setText(StripMnemonics(c.text));
+            label->setText(StripMnemonics(label->text()));
     }
 
     // Group boxes only frame the controls over them.

@@ -20,6 +20,9 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+// The translation context of every template text.
+inline constexpr const char* kTemplateTextContext = "DialogTemplate";
+
 // The id of a control that is never looked up (labels, group boxes).
 inline constexpr int kNoControlId = -1;
 
@@ -74,6 +77,11 @@ public:
     // Creates the controls of `data` as children of `into`, in template order
     // (which is the tab order), fixes the size of `into` and sets its title.
     static DialogTemplate Instantiate(const DialogTemplateData& data, QWidget* into);
+
+    // A template's English text (caption or control text) in the program's
+    // language: templates mark their texts for translation in the context
+    // kTemplateTextContext.
+    static QString Translated(const QString& english);
 
     // The font the template is laid out in: the application's font, at the
     // template's size relative to the customary 8 points.

@@ -147,7 +147,7 @@ HelpViewer* HelpViewer::Open()
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_QuitOnClose, false);  // the game ends with its own window, not with help
-    setWindowTitle(QStringLiteral("Duvo32 Help"));
+    setWindowTitle(tr("Duvo32 Help"));
 
     auto makeButton = [this](const QString& text, QStyle::StandardPixmap icon) {
         auto* button = new QToolButton(this);

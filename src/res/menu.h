@@ -1,6 +1,7 @@
 // Menu 128: the popups of the main window's menu bar and their items.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 struct MenuItem {
@@ -14,3 +15,5 @@ struct MenuPopup {
 };
 
 const std::vector<MenuPopup>& MainMenu();
+// A popup's or item's text in the program's language.
+QString MenuText(const char* text);
