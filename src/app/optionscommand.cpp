@@ -1,6 +1,7 @@
 // The Game Options command: runs the options sheet, then brings the game in line with what changed.
 #include "cgameapp.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "cbackdlg.h"
@@ -9,7 +10,6 @@
 #include "cruledlg.h"
 #include "csounddlg.h"
 #include "gamesettings.h"
-#include <QCoreApplication>
 
 void CGameApp::OnOptionsGame()
 {

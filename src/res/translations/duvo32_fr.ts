@@ -540,7 +540,7 @@ Renommez-le, ou choisissez un autre fichier.</translation>
     <name>StringTable</name>
     <message>
         <source>For Help, press F1</source>
-        <translation>Pour obtenir de l’aide, appuyez sur F1</translation>
+        <translation>Pour l’aide, appuyez sur F1</translation>
     </message>
     <message>
         <source>Select an object on which to get Help</source>
