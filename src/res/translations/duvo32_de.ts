@@ -497,7 +497,7 @@ Benennen Sie sie um, oder wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>Timer &amp;Beep	F6</source>
-        <translation>&amp;Signalton	F6</translation>
+        <translation>Signal&amp;ton	F6</translation>
     </message>
     <message>
         <source>Enable &amp;Cheat	F7</source>
