@@ -27,7 +27,10 @@ install(CODE "
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${DUVO_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:duvo32>\"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()")
-install(FILES ${PROJECT_SOURCE_DIR}/src/res/help/Duvo32.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/duvo32)
+# The help file and one per translation (Duvo32.de.hlp ...); the translations of the
+# program's texts are built into it.
+file(GLOB help_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/res/help/Duvo32*.hlp)
+install(FILES ${help_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/duvo32)
 install(FILES ${packaging}/duvo32.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/io.github.duvo32.Duvo32.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Rendered at build time by tools/iconexport from the program's own icon.
@@ -72,7 +75,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # native one, others run through X11. SDL2_mixer is loaded at the first sound,
 # so the library scan cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-mixer-2.0-0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own texts (dialog buttons, file and colour dialogs) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # CPack puts the summary first and indents these lines; an empty line is a paragraph break.
 set(CPACK_PACKAGE_DESCRIPTION "Duvo32 deals 8 to 50 playing cards face down on a grid. Turn them over two
 at a time, with the mouse or the keyboard, and clear the board of matching

@@ -2,6 +2,7 @@
 #include "helpviewer.h"
 
 #include "helpaccessible.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -48,6 +49,20 @@ QStringList HelpSearchFolders()
     folders << QStringLiteral(DUVO_HELP_SOURCE_DIR);
 #endif
     return folders;
+}
+
+// The names a help file is looked for under: the one in the program's language
+// first ("Duvo32.de.hlp" for "Duvo32.hlp"), then the name itself.
+QStringList HelpFileNames(const QString& helpFileName)
+{
+    QStringList names;
+    if (const QString language = CurrentLanguage(); !language.isEmpty()) {
+        const qsizetype dot = helpFileName.lastIndexOf(u'.');
+        names << (dot > 0 ? helpFileName.left(dot) + u'.' + language + helpFileName.mid(dot)
+                          : helpFileName + u'.' + language);
+    }
+    names << helpFileName;
+    return names;
 }
 
 QUrl TopicUrl(unsigned long context)
@@ -107,10 +122,12 @@ QString FindHelpFile(const QString& helpFileName)
         const QFileInfo info(helpFileName);
         return info.isFile() ? info.absoluteFilePath() : QString();
     }
-    for (const QString& folder : HelpSearchFolders()) {
-        const QFileInfo info(QDir(folder).filePath(helpFileName));
-        if (info.isFile())
-            return info.absoluteFilePath();
+    for (const QString& name : HelpFileNames(helpFileName)) {
+        for (const QString& folder : HelpSearchFolders()) {
+            const QFileInfo info(QDir(folder).filePath(name));
+            if (info.isFile())
+                return info.absoluteFilePath();
+        }
     }
     return QString();
 }

@@ -37,7 +37,9 @@ void SetHelpPictureSource(HelpPictureSource source);
 // Where a help file given by bare name is: beside the program, then in
 // ../share/duvo32/ relative to the program's folder (an installed prefix), then
 // in the source tree the program was built from. Empty when it is in none.
-// A name with a folder part is returned unchanged when that file exists.
+// The file in the program's language ("Duvo32.de.hlp") wins over the name
+// itself wherever either lies. A name with a folder part is returned unchanged
+// when that file exists.
 QString FindHelpFile(const QString& helpFileName);
 
 // The help window. Topic addresses are "help:<context number>"; links between

@@ -2,6 +2,7 @@
 #include "files.h"
 #include "helpviewer.h"
 #include "resourceids.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -90,6 +91,8 @@ private slots:
     void smallFileByPath();
     void changedFileIsReread();
     void findsFileInstalledOrBeside();
+    void findsFileInPlayersLanguage_data();
+    void findsFileInPlayersLanguage();
     void screenshots();
 };
 
@@ -393,6 +396,41 @@ void TestHelpViewer::findsFileInstalledOrBeside()
     QCOMPARE(probe(), QFileInfo(beside).absoluteFilePath());
 }
 
+void TestHelpViewer::findsFileInPlayersLanguage_data()
+{
+    QTest::addColumn<QStringList>("files");  // under the prefix
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("found");
+    const QStringList both{"share/duvo32/Duvo32.hlp", "share/duvo32/Duvo32.de.hlp"};
+    QTest::newRow("German") << both << "de" << "share/duvo32/Duvo32.de.hlp";
+    QTest::newRow("English passes the German by") << both << "" << "share/duvo32/Duvo32.hlp";
+    QTest::newRow("French without its own takes the English") << both << "fr" << "share/duvo32/Duvo32.hlp";
+    QTest::newRow("the language's file installed wins over English beside the program")
+        << QStringList{"bin/Duvo32.hlp", "share/duvo32/Duvo32.de.hlp"} << "de" << "share/duvo32/Duvo32.de.hlp";
+    QTest::newRow("beside the program first within a language")
+        << QStringList{"bin/Duvo32.pt_BR.hlp", "share/duvo32/Duvo32.pt_BR.hlp"} << "pt_BR" << "bin/Duvo32.pt_BR.hlp";
+}
+
+// The help in the language the program shows, where there is one.
+void TestHelpViewer::findsFileInPlayersLanguage()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, language);
+    QFETCH(QString, found);
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/duvo32")));
+    const QString program = prefix.filePath(QStringLiteral("bin/probe"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    for (const QString& file : files)
+        QVERIFY(WriteFile(prefix.filePath(file), SmallHelpFile(qPrintable(file))));
+    QProcess process;
+    process.start(program, {QStringLiteral("--find-help"), kHelpFile, language});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QFileInfo(prefix.filePath(found)).absoluteFilePath());
+}
+
 // Renders the window with the topics the program opens, for a look at them.
 void TestHelpViewer::screenshots()
 {
@@ -409,8 +447,11 @@ void TestHelpViewer::screenshots()
 int main(int argc, char** argv)
 {
     // Probe mode for findsFileInstalledOrBeside: print where the help file is.
-    if (argc == 3 && qstrcmp(argv[1], "--find-help") == 0) {
+    // --find-help NAME [LANGUAGE]: where the program finds the help file NAME, in that language.
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--find-help") == 0) {
         QCoreApplication app(argc, argv);
+        if (argc == 4 && !InstallLanguage(QString::fromLocal8Bit(argv[3])))
+            return 2;
         std::printf("%s\n", qPrintable(FindHelpFile(QString::fromLocal8Bit(argv[2]))));
         return 0;
     }

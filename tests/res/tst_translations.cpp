@@ -286,7 +286,7 @@ void TestTranslations::programFollowsTheDesktop_data()
     QTest::newRow("LANG=C") << QStringList{"LANG=C"} << english << englishQt;
     QTest::newRow("nothing set") << QStringList() << english << englishQt;
     QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << english << englishQt;
-    QTest::newRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << QStringLiteral("Kartenmemory für einen Spieler.")
+    QTest::newRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << QStringLiteral("Gedächtnisspiel mit Karten für einen Spieler.")
                                  << QStringLiteral("Zeigt Hilfe zu den Kommandozeilenoptionen an.");
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}
                                            << QStringLiteral("Jeu de mémoire avec des cartes, pour un joueur.") << QString();

@@ -264,7 +264,7 @@ Benennen Sie sie um, oder wählen Sie eine andere Datei.</translation>
     <name>CommandLine</name>
     <message>
         <source>Card memory game for one player.</source>
-        <translation>Kartenmemory für einen Spieler.</translation>
+        <translation>Gedächtnisspiel mit Karten für einen Spieler.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
