@@ -1,10 +1,12 @@
-// The help file Duvo32.hlp itself: well-formed, its topics, its links, its copy beside the program.
+// The help files: Duvo32.hlp well-formed, its topics, its links, its copy beside the program; each translation the same topics.
 #include "files.h"
 #include "helpviewer.h"
 #include "resourceids.h"
 #include "toolbar.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QStringDecoder>
@@ -92,6 +94,9 @@ private slots:
     void linksReachTopics();
     void contentsLinksEveryTopic();
     void copyBesideProgram();
+    void translationsHoldTheSameTopics_data();
+    void translationsHoldTheSameTopics();
+    void everyLanguageHasItsHelp();
 
 private:
     QByteArray content;
@@ -190,6 +195,68 @@ void TestHelpFile::contentsLinksEveryTopic()
 void TestHelpFile::copyBesideProgram()
 {
     QCOMPARE(QByteArray::fromStdString(ReadFile(QStringLiteral(DUVO_HELP_BUILD_COPY))), content);
+}
+
+void TestHelpFile::translationsHoldTheSameTopics_data()
+{
+    QTest::addColumn<QString>("language");
+    const QDir folder = QFileInfo(kSource).dir();
+    for (const QString& name : folder.entryList({QStringLiteral("Duvo32.*.hlp")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << name.section(u'.', 1, 1);
+}
+
+// A translated help file opens at the same context numbers, links the same topics from each
+// topic, shows the same pictures and is copied beside the program like the English one.
+void TestHelpFile::translationsHoldTheSameTopics()
+{
+    QFETCH(QString, language);
+    const QString path = QFileInfo(kSource).dir().filePath(QStringLiteral("Duvo32.%1.hlp").arg(language));
+    const QByteArray translated = QByteArray::fromStdString(ReadFile(path));
+    const HelpFile other = Parse(translated);
+    QVERIFY2(other.error.isEmpty(), qPrintable(other.error));
+    QVERIFY(translated.startsWith("<!DOCTYPE html>"));
+    auto decode = QStringDecoder(QStringDecoder::Utf8);
+    const QString text = decode(translated);
+    QVERIFY(!decode.hasError());
+    QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(QString(language).replace(u'_', u'-'))));
+    QCOMPARE(other.sectionsInSections, 0);
+    QCOMPARE(other.sectionsOutsideBody, 0);
+    QCOMPARE(other.duplicateContexts, 0);
+    QCOMPARE(other.topics.keys(), help.topics.keys());
+    for (auto it = help.topics.cbegin(); it != help.topics.cend(); ++it) {
+        const Topic& topic = other.topics.value(it.key());
+        QCOMPARE(topic.id, it.value().id);
+        QVERIFY2(!topic.heading.trimmed().isEmpty(), qPrintable(topic.id));
+        QVERIFY2(topic.heading != it.value().heading || it.key() == kHelpContentsContext,
+                 qPrintable(topic.id + ": " + topic.heading));
+        QStringList links = topic.links, englishLinks = it.value().links;
+        links.sort();
+        englishLinks.sort();
+        QCOMPARE(links, englishLinks);
+    }
+    // The pictures shown, comments aside.
+    static const QRegularExpression picture(QStringLiteral("<img [^>]*>"));
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption);
+    QStringList pictures, englishPictures;
+    for (const QRegularExpressionMatch& m : picture.globalMatch(QString(text).remove(comment)))
+        pictures << m.captured();
+    for (const QRegularExpressionMatch& m : picture.globalMatch(QString::fromUtf8(content).remove(comment)))
+        englishPictures << m.captured();
+    QCOMPARE(pictures, englishPictures);
+    QCOMPARE(QByteArray::fromStdString(ReadFile(QFileInfo(QStringLiteral(DUVO_HELP_BUILD_COPY)).dir().filePath(
+                 QStringLiteral("Duvo32.%1.hlp").arg(language)))),
+             translated);
+}
+
+// Each language the program is translated into has its help file.
+void TestHelpFile::everyLanguageHasItsHelp()
+{
+    const QStringList translations = QDir(QStringLiteral(DUVO_TS_DIR)).entryList({QStringLiteral("duvo32_*.ts")}, QDir::Files);
+    QVERIFY(!translations.isEmpty());
+    for (const QString& ts : translations) {
+        const QString language = ts.mid(7).chopped(3);
+        QVERIFY2(QFileInfo(kSource).dir().exists(QStringLiteral("Duvo32.%1.hlp").arg(language)), qPrintable(language));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHelpFile)
