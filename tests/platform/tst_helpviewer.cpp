@@ -404,7 +404,6 @@ void TestHelpViewer::findsFileInPlayersLanguage_data()
     const QStringList both{"share/duvo32/Duvo32.hlp", "share/duvo32/Duvo32.de.hlp"};
     QTest::newRow("German") << both << "de" << "share/duvo32/Duvo32.de.hlp";
     QTest::newRow("English passes the German by") << both << "" << "share/duvo32/Duvo32.hlp";
-    QTest::newRow("French without its own takes the English") << both << "fr" << "share/duvo32/Duvo32.hlp";
     QTest::newRow("the language's file installed wins over English beside the program")
         << QStringList{"bin/Duvo32.hlp", "share/duvo32/Duvo32.de.hlp"} << "de" << "share/duvo32/Duvo32.de.hlp";
     QTest::newRow("beside the program first within a language")

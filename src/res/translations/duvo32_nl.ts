@@ -525,7 +525,7 @@ Geef het een andere naam, of kies een ander bestand.</translation>
     </message>
     <message>
         <source>How To &amp;Play</source>
-        <translation>Hoe &amp;speel je</translation>
+        <translation>&amp;Zo speelt u</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
