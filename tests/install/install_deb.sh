@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its name, section, dependencies,
-# files, licence, the hardening of its program, and what lintian says of it.
+# files (the help of every language among them), licence, the hardening of its program,
+# that it speaks the player's language, and what lintian says of it.
 # Usage: install_deb.sh <cpack> <build dir>
 set -euo pipefail
 cpack=$1 build=$2
@@ -23,7 +24,13 @@ for f in ./usr/games/Duvo32 ./usr/share/duvo32/Duvo32.hlp ./usr/share/applicatio
          ./usr/share/doc/duvo32/copyright ./usr/share/man/man6/Duvo32.6.gz; do
   grep -qx -- "$f" "$work/files" || fail "package lacks $f"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks Qt's translations"
+for language in de es fr it nl pl pt_BR; do
+  grep -qx -- "./usr/share/duvo32/Duvo32.$language.hlp" "$work/files" || fail "package lacks the $language help"
+done
 dpkg-deb -x "$deb" "$work/root"
+french=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen "$work/root/usr/games/Duvo32" --help 2>&1)
+[[ $french == *"Jeu de mémoire avec des cartes, pour un joueur."* ]] || fail "packaged program speaks no French: $french"
 grep -qx 'License: GPL-3+' "$work/root/usr/share/doc/duvo32/copyright" || fail "copyright names no GPL-3+ licence"
 
 # Hardened and stripped as a Debian package: PIE, full RELRO, stack protector, no symbols

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that a desktop finds
-# everything there: program, help file, desktop entry, AppStream metadata, icons;
+# everything there: program, help files, desktop entry, AppStream metadata, icons, translations;
 # then uninstalls it and checks that nothing of it is left, not even an empty folder.
 # Usage: install_prefix.sh <cmake> <build dir> <source dir> <help probe program>
 set -euo pipefail
@@ -62,6 +62,20 @@ status=0
 XDG_CONFIG_HOME=$work/config timeout --preserve-status -s TERM 5 "$program" > "$work/run.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$work/run.log"; fail "installed program exited with $status"; }
 [ -f "$work/config/Duvo32.ini" ] || fail "installed program saved no settings"
+
+# Every translated language: its help file, its desktop-entry and metadata lines, and the
+# program speaking it (its texts are built into the program).
+for ts in "$source"/src/res/translations/duvo32_*.ts; do
+  language=$(basename "$ts" .ts); language=${language#duvo32_}
+  cmp -s "$share/duvo32/Duvo32.$language.hlp" "$source/src/res/help/Duvo32.$language.hlp" ||
+    fail "help file of $language missing or different"
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || fail "desktop entry has no $key[$language]"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "metainfo has no $language summary"
+done
+german=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen "$program" --help 2>&1)
+[[ $german == *"Gedächtnisspiel mit Karten für einen Spieler."* ]] || fail "installed program speaks no German: $german"
 
 # Both validators come with scripts/deps.sh --tests.
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
