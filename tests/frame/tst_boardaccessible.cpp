@@ -8,6 +8,7 @@
 #include "resourceids.h"
 #include "stringtable.h"
 #include "toolbar.h"
+#include "translations.h"
 
 namespace {
 QStringList warnings;
@@ -101,6 +102,8 @@ private slots:
     void cellActionTurnsTheCard();
     void hitTestFindsBarsAndCells();
     void faceDownCellsNeverTellTheirCard();
+    void speaksThePlayersLanguage_data();
+    void speaksThePlayersLanguage();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -281,6 +284,70 @@ void TestBoardAccessible::faceDownCellsNeverTellTheirCard()
     ClickCell(*frame, b);
     check();
     QCOMPARE(board->child(a)->text(QAccessible::Name), QString("Row %1, column %2, face down").arg(a / 10 + 1).arg(a % 10 + 1));
+}
+
+void TestBoardAccessible::speaksThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("boardName");
+    QTest::addColumn<QString>("faceDown");       // row 1, column 1
+    QTest::addColumn<QStringList>("cardNames");  // ace of clubs, queen of diamonds, king of hearts
+    QTest::addColumn<QString>("miss");           // how a missed pair is announced
+    QTest::addColumn<QString>("paused");
+    QTest::addColumn<QString>("gameMenu");
+    QTest::newRow("German") << "de" << "Duvo32-Spielfeld" << "Reihe 1, Spalte 1, verdeckt"
+                            << QStringList{"Kreuz Ass", "Karo Dame", "Herz König"} << "Kein Paar: " << "Spiel angehalten."
+                            << "Spiel";
+    QTest::newRow("French") << "fr" << "Plateau de Duvo32" << "Ligne 1, colonne 1, face cachée"
+                            << QStringList{"as de trèfle", "dame de carreau", "roi de cœur"} << "Pas de paire : "
+                            << "Partie en pause." << "Partie";
+    QTest::newRow("Polish") << "pl" << "Plansza Duvo32" << "Wiersz 1, kolumna 1, zakryta"
+                            << QStringList{"as trefl", "dama karo", "król kier"} << "Brak pary: " << "Gra wstrzymana."
+                            << "Gra";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Tabuleiro do Duvo32" << "Linha 1, coluna 1, virada para baixo"
+                                          << QStringList{"ás de paus", "dama de ouros", "rei de copas"} << "Não é par: "
+                                          << "Jogo pausado." << "Jogo";
+}
+
+// Started in another language, the window a screen reader walks names the board, its cells,
+// the cards, the announcements and the menus in that language.
+void TestBoardAccessible::speaksThePlayersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, boardName);
+    QFETCH(QString, faceDown);
+    QFETCH(QStringList, cardNames);
+    QFETCH(QString, miss);
+    QFETCH(QString, paused);
+    QFETCH(QString, gameMenu);
+    frame.reset();
+    QVERIFY(InstallLanguage(language));
+    struct English {
+        ~English() { InstallLanguage(QString()); }
+    } backToEnglish;
+    frame = MakeFrame([](GameSettings& s) { s.cardCount = 16; });
+    QVERIFY(frame);
+    window = QAccessible::queryAccessibleInterface(frame.get());
+    board = FindRole(window, QAccessible::Table);
+    QVERIFY(board);
+    QCOMPARE(board->text(QAccessible::Name), boardName);
+    QCOMPARE(board->child(0)->text(QAccessible::Name), faceDown);
+    QCOMPARE((QStringList{CardName(1), CardName(47), CardName(52)}), cardNames);
+
+    const auto [a, b] = MismatchedPair(*frame);
+    ClickCell(*frame, a);
+    ClickCell(*frame, b);
+    QAccessibleInterface* notification = FindRole(window, QAccessible::Notification);
+    QVERIFY(notification);
+    QVERIFY2(notification->text(QAccessible::Name).startsWith(miss), qPrintable(notification->text(QAccessible::Name)));
+    QTest::keyClick(frame.get(), Qt::Key_F3);
+    QCOMPARE(FindRole(window, QAccessible::Notification)->text(QAccessible::Name), paused);
+
+    QAccessibleInterface* menuBar = FindRole(window, QAccessible::MenuBar);
+    QVERIFY(menuBar);
+    QVERIFY(menuBar->childCount() > 0);
+    QCOMPARE(menuBar->child(0)->text(QAccessible::Name), gameMenu);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }
 
 QTEST_MAIN(TestBoardAccessible)
