@@ -45,8 +45,22 @@ add_custom_command(OUTPUT ${compressed}/Duvo32.6.gz ${compressed}/changelog.gz
   COMMAND ${GZIP_PROGRAM} -9 -n -c ${packaging}/changelog > ${compressed}/changelog.gz
   DEPENDS ${packaging}/Duvo32.6 ${packaging}/changelog
   COMMENT "Compressing the manual page and the changelog")
-add_custom_target(duvo_packaging_docs ALL DEPENDS ${compressed}/Duvo32.6.gz ${compressed}/changelog.gz)
+set(compressed_docs ${compressed}/Duvo32.6.gz ${compressed}/changelog.gz)
 install(FILES ${compressed}/Duvo32.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The manual page in each language (packaging/Duvo32.<language>.6), where man finds it.
+file(GLOB translated_manuals CONFIGURE_DEPENDS ${packaging}/Duvo32.*.6)
+foreach(manual ${translated_manuals})
+  get_filename_component(language ${manual} NAME_WLE)
+  string(REGEX REPLACE "^Duvo32\\." "" language ${language})
+  add_custom_command(OUTPUT ${compressed}/${language}/Duvo32.6.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed}/${language}
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${manual} > ${compressed}/${language}/Duvo32.6.gz
+    DEPENDS ${manual}
+    COMMENT "Compressing the ${language} manual page")
+  list(APPEND compressed_docs ${compressed}/${language}/Duvo32.6.gz)
+  install(FILES ${compressed}/${language}/Duvo32.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+endforeach()
+add_custom_target(duvo_packaging_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${packaging}/copyright ${compressed}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/duvo32)
 
 # cmake -P <build dir>/uninstall.cmake takes away what cmake --install put in place.

@@ -27,6 +27,7 @@ done
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks Qt's translations"
 for language in de es fr it nl pl pt_BR; do
   grep -qx -- "./usr/share/duvo32/Duvo32.$language.hlp" "$work/files" || fail "package lacks the $language help"
+  grep -qx -- "./usr/share/man/$language/man6/Duvo32.6.gz" "$work/files" || fail "package lacks the $language manual page"
 done
 dpkg-deb -x "$deb" "$work/root"
 french=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen "$work/root/usr/games/Duvo32" --help 2>&1)

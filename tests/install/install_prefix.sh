@@ -73,6 +73,9 @@ for ts in "$source"/src/res/translations/duvo32_*.ts; do
     grep -q "^$key\[$language\]=" "$desktop" || fail "desktop entry has no $key[$language]"
   done
   grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "metainfo has no $language summary"
+  # man-db (with lintian in scripts/deps.sh --tests) reads its NAME line for whatis and apropos.
+  whatis_line=$(lexgrog "$share/man/$language/man6/Duvo32.6.gz") || fail "no NAME line in the $language manual page"
+  [[ $whatis_line != *"card memory game"* ]] || fail "the $language manual page is named in English"
 done
 german=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen "$program" --help 2>&1)
 [[ $german == *"Gedächtnisspiel mit Karten für einen Spieler."* ]] || fail "installed program speaks no German: $german"
