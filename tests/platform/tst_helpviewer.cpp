@@ -93,6 +93,8 @@ private slots:
     void findsFileInstalledOrBeside();
     void findsFileInPlayersLanguage_data();
     void findsFileInPlayersLanguage();
+    void showsTopicInPlayersLanguage_data();
+    void showsTopicInPlayersLanguage();
     void screenshots();
 };
 
@@ -428,6 +430,33 @@ void TestHelpViewer::findsFileInPlayersLanguage()
     process.start(program, {QStringLiteral("--find-help"), kHelpFile, language});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QFileInfo(prefix.filePath(found)).absoluteFilePath());
+}
+
+void TestHelpViewer::showsTopicInPlayersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("howToPlay");
+    QTest::addColumn<QString>("keyboard");
+    QTest::newRow("German") << "de" << "Spielanleitung" << "Tastenkürzel";
+    QTest::newRow("French") << "fr" << "Comment jouer" << "Raccourcis clavier";
+    QTest::newRow("Polish") << "pl" << "Jak grać" << "Skróty klawiszowe";
+    QTest::newRow("English again") << "" << "How to play" << "Keyboard shortcuts";
+}
+
+// The Help menu's topics come from the help file in the program's language.
+void TestHelpViewer::showsTopicInPlayersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, howToPlay);
+    QFETCH(QString, keyboard);
+    QVERIFY(InstallLanguage(language));
+    struct English {
+        ~English() { InstallLanguage(QString()); }
+    } backToEnglish;
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_HOW_TO_PLAY));
+    QCOMPARE(Heading(HelpViewer::Instance()), howToPlay);
+    QVERIFY(WinHelp(kHelpFile, HELP_CONTEXT, IDH_KEYBOARD));
+    QCOMPARE(Heading(HelpViewer::Instance()), keyboard);
 }
 
 // Renders the window with the topics the program opens, for a look at them.
