@@ -4,6 +4,7 @@
 
 #include "caboutdlg.h"
 #include "challoffamedlg.h"
+#include "messagebox.h"
 #include "chighscoredlg.h"
 #include "statuspane.h"
 #include "stringtable.h"
@@ -164,6 +165,8 @@ private slots:
     void cleanup() { InstallLanguage(QString()); }
     void textsFit_data();
     void textsFit();
+    void qtDialogsSpeakTheLanguage_data();
+    void qtDialogsSpeakTheLanguage();
 
 private:
     // Runs the dialog `open` starts and checks it once it is up, then closes it.
@@ -286,6 +289,55 @@ void TestTranslationFit::textsFit()
     CheckModal(name + QStringLiteral(" high score"), [&] { CHighScoreDlg(frame.get()).DoModal(); });
 
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+}
+
+void TestTranslationFit::qtDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("yesNo");      // the buttons of a question
+    QTest::addColumn<QString>("colourTitle");    // the Window Color dialog
+    QTest::newRow("English") << "" << QStringList{"&Yes", "&No"} << "Select Color";
+    QTest::newRow("German") << "de" << QStringList{"&Ja", "&Nein"} << "Farbauswahl";
+    QTest::newRow("French") << "fr" << QStringList{"&Oui", "&Non"} << "Sélectionner une couleur";
+    QTest::newRow("Spanish") << "es" << QStringList{"&Sí", "&No"} << "Selecciona color";
+    QTest::newRow("Italian") << "it" << QStringList{"&Sì", "&No"} << "Seleziona colore";
+    QTest::newRow("Dutch") << "nl" << QStringList{"&Ja", "&Nee"} << "Kleur selecteren";
+    QTest::newRow("Polish") << "pl" << QStringList{"&Tak", "&Nie"} << "Wybierz kolor";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << QStringList{"&Sim", "&Não"} << "Selecionar cor";
+}
+
+// Qt's own parts of the program, a question's buttons and the colour dialog, come from the
+// system's Qt translations in the same language.
+void TestTranslationFit::qtDialogsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, yesNo);
+    QFETCH(QString, colourTitle);
+    QVERIFY(InstallLanguage(language));
+    std::unique_ptr<CMainFrame> frame = MakeOptionsFrame();
+    QVERIFY(frame);
+
+    QStringList buttons;
+    AnswerNextModal([&](QWidget* modal) {
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                buttons << button->text();
+        modal->findChildren<QAbstractButton*>().constLast()->click();
+    });
+    MessageBox(frame.get(), QCoreApplication::translate("CMainFrame", "Do you want to play again ?"),
+               QStringLiteral("Duvo32"), MB_YESNO | MB_ICONWARNING);
+    buttons.sort();
+    QStringList expected = yesNo;
+    expected.sort();
+    QCOMPARE(buttons, expected);
+
+    QString title;
+    AnswerNextModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    frame->MenuAction(ID_OPTIONS_WINDOW_COLOR)->trigger();
+    QCOMPARE(title, colourTitle);
 }
 
 OPTIONS_TEST_MAIN(TestTranslationFit)
