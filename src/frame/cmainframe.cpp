@@ -476,25 +476,25 @@ void CMainFrame::OnOptionsTimer()
     UpdateToggleControls();
     if (!gameSettings.timerEnabled)
         clockTimer.stop();
-    DealNewGame(gameSettings.timerEnabled ? "Timer on." : "Timer off.");
+    DealNewGame(gameSettings.timerEnabled ? tr("Timer on.") : tr("Timer off."));
 }
 
 void CMainFrame::OnOptionsTimerBeep()
 {
     if (gameSettings.timerEnabled == 0) {
-        Announce("No timer beep: the timer is off.");
+        Announce(tr("No timer beep: the timer is off."));
         return;
     }
     gameSettings.timerBeep = gameSettings.timerBeep == 0 ? 1 : 0;
     UpdateToggleControls();
-    Announce(gameSettings.timerBeep ? "Timer beep on." : "Timer beep off.");
+    Announce(gameSettings.timerBeep ? tr("Timer beep on.") : tr("Timer beep off."));
 }
 
 void CMainFrame::OnOptionsCheat()
 {
     gameSettings.cheatEnabled = gameSettings.cheatEnabled == 0 ? 1 : 0;
     UpdateToggleControls();
-    Announce(gameSettings.cheatEnabled ? "Cheat on: hold C to peek." : "Cheat off.");
+    Announce(gameSettings.cheatEnabled ? tr("Cheat on: hold C to peek.") : tr("Cheat off."));
 }
 
 void CMainFrame::OnOptionsWindowColor()

@@ -1,6 +1,7 @@
 // The timed game's low-score warnings.
 #include "lowscorewarning.h"
 
+#include <QCoreApplication>
 #include <iterator>
 
 QString LowScoreWarning::Tick(int before, int after)
@@ -10,7 +11,7 @@ QString LowScoreWarning::Tick(int before, int after)
         const int threshold = kThresholds[i];
         if (before > threshold && after <= threshold && !(warned & (1u << i))) {
             warned |= 1u << i;
-            words = QString("Score %1 and falling.").arg(after);
+            words = QCoreApplication::translate("LowScoreWarning", "Score %1 and falling.").arg(after);
         }
     }
     return words;

@@ -147,6 +147,10 @@
         <source>Anonymous</source>
         <translation>Anonym</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Platz %1: %2, Punkte %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -208,6 +212,34 @@ Möchten Sie noch einmal spielen?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>Möchten Sie noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Spiel auf Zeit ein.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Spiel auf Zeit aus.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Kein Signalton: Es wird nicht auf Zeit gespielt.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Signalton ein.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Signalton aus.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Schummeln ein: C gedrückt halten zum Spicken.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Schummeln aus.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +487,17 @@ Benennen Sie sie um, oder wählen Sie eine andere Datei.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;Thema nicht gefunden&lt;/h1&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; hat kein Thema mit der Kontextnummer %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, Link.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Punkte %1, Tendenz fallend.</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,10 @@
         <source>Anonymous</source>
         <translation>Anónimo</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Puesto %1: %2, puntuación %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -208,6 +212,34 @@ Do you want to play again ?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>¿Quiere volver a jugar?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Cronómetro activado.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Cronómetro desactivado.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Sin pitido: el cronómetro está desactivado.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Pitido del reloj activado.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Pitido del reloj desactivado.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Trampas activadas: mantenga pulsada la C para echar un vistazo.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Trampas desactivadas.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +487,17 @@ Cámbielo de nombre o elija otro archivo.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;No se encuentra el tema&lt;/h1&gt;&lt;p&gt;El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; no tiene ningún tema con el número de contexto %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, enlace.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Puntuación %1 y bajando.</translation>
     </message>
 </context>
 <context>

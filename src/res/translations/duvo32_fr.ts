@@ -147,6 +147,10 @@
         <source>Anonymous</source>
         <translation>Anonyme</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Place %1 : %2, score %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -208,6 +212,34 @@ Voulez-vous rejouer ?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>Voulez-vous rejouer ?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Chronomètre activé.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Chronomètre désactivé.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Pas de bip : le chronomètre est désactivé.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Bip du chrono activé.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Bip du chrono désactivé.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Triche activée : gardez C enfoncée pour jeter un coup d’œil.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Triche désactivée.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +487,17 @@ Renommez-le, ou choisissez un autre fichier.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;Rubrique introuvable&lt;/h1&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas de rubrique de numéro de contexte %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, lien.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Score %1, en baisse.</translation>
     </message>
 </context>
 <context>

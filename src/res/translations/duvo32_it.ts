@@ -147,6 +147,10 @@
         <source>Anonymous</source>
         <translation>Anonimo</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Posto %1: %2, punteggio %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -208,6 +212,34 @@ Vuoi giocare ancora?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>Vuoi giocare ancora?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Partita a tempo attiva.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Partita a tempo disattivata.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Nessun bip: la partita non è a tempo.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Bip del timer attivo.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Bip del timer disattivato.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Imbrogli ammessi: tieni premuto C per sbirciare.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Imbrogli vietati.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +487,17 @@ Rinominalo, oppure scegli un altro file.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;Argomento non trovato&lt;/h1&gt;&lt;p&gt;Il file della guida &lt;b&gt;%1&lt;/b&gt; non ha un argomento con il numero di contesto %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, collegamento.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Punteggio %1, in calo.</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,10 @@
         <source>Anonymous</source>
         <translation>Anoniem</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Plaats %1: %2, score %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -208,6 +212,34 @@ Wilt u nog eens spelen?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>Wilt u nog eens spelen?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Spel op tijd aan.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Spel op tijd uit.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Geen pieptoon: het spel is niet op tijd.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Pieptoon aan.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Pieptoon uit.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Spieken aan: houd C ingedrukt om te spieken.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Spieken uit.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +487,17 @@ Geef het een andere naam, of kies een ander bestand.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;Onderwerp niet gevonden&lt;/h1&gt;&lt;p&gt;Het helpbestand &lt;b&gt;%1&lt;/b&gt; heeft geen onderwerp met contextnummer %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, koppeling.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Score %1 en dalend.</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,10 @@
         <source>Anonymous</source>
         <translation>Anonim</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Miejsce %1: %2, wynik %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -210,6 +214,34 @@ Czy chcesz zagrać ponownie?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>Czy chcesz zagrać ponownie?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Gra na czas włączona.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Gra na czas wyłączona.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Bez sygnału: gra nie jest na czas.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Sygnał zegara włączony.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Sygnał zegara wyłączony.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Oszukiwanie włączone: przytrzymaj C, aby podejrzeć.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Oszukiwanie wyłączone.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +489,17 @@ Zmień nazwę albo wybierz inny plik.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;Nie znaleziono tematu&lt;/h1&gt;&lt;p&gt;Plik pomocy &lt;b&gt;%1&lt;/b&gt; nie zawiera tematu o numerze kontekstu %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, odnośnik.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Wynik %1 i spada.</translation>
     </message>
 </context>
 <context>

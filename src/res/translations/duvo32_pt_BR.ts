@@ -147,6 +147,10 @@
         <source>Anonymous</source>
         <translation>Anônimo</translation>
     </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <translation>Lugar %1: %2, pontuação %3</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -208,6 +212,34 @@ Quer jogar de novo?<byte value="xd"/>
     <message>
         <source>Do you want to play again ?</source>
         <translation>Quer jogar de novo?</translation>
+    </message>
+    <message>
+        <source>Timer on.</source>
+        <translation>Cronômetro ligado.</translation>
+    </message>
+    <message>
+        <source>Timer off.</source>
+        <translation>Cronômetro desligado.</translation>
+    </message>
+    <message>
+        <source>No timer beep: the timer is off.</source>
+        <translation>Sem bipe: o cronômetro está desligado.</translation>
+    </message>
+    <message>
+        <source>Timer beep on.</source>
+        <translation>Bipe do cronômetro ligado.</translation>
+    </message>
+    <message>
+        <source>Timer beep off.</source>
+        <translation>Bipe do cronômetro desligado.</translation>
+    </message>
+    <message>
+        <source>Cheat on: hold C to peek.</source>
+        <translation>Trapaça ligada: segure C para espiar.</translation>
+    </message>
+    <message>
+        <source>Cheat off.</source>
+        <translation>Trapaça desligada.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +487,17 @@ Renomeie-o ou escolha outro arquivo.</translation>
     <message>
         <source>&lt;h1&gt;Topic not found&lt;/h1&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; has no topic with the context number %2.&lt;/p&gt;%3</source>
         <translation>&lt;h1&gt;Tópico não encontrado&lt;/h1&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não tem nenhum tópico com o número de contexto %2.&lt;/p&gt;%3</translation>
+    </message>
+    <message>
+        <source>%1, link.</source>
+        <translation>%1, link.</translation>
+    </message>
+</context>
+<context>
+    <name>LowScoreWarning</name>
+    <message>
+        <source>Score %1 and falling.</source>
+        <translation>Pontuação %1 e caindo.</translation>
     </message>
 </context>
 <context>
