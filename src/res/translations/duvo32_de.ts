@@ -299,8 +299,12 @@ Benennen Sie sie um, oder wählen Sie eine andere Datei.</translation>
         <translation>Gedächtnisspiel mit Karten für einen Spieler.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>eine grafische Anzeige wird benötigt, und es ließ sich keine öffnen</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>übergangen, weil unbekannt: %1</translation>
     </message>
 </context>
 <context>

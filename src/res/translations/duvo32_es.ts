@@ -299,8 +299,12 @@ Cámbielo de nombre o elija otro archivo.</translation>
         <translation>Juego de memoria con cartas para un jugador.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado «%1».</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>se necesita una pantalla gráfica y no se pudo abrir ninguna</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>se pasa por alto lo que no conoce: %1</translation>
     </message>
 </context>
 <context>

@@ -299,8 +299,12 @@ Renommez-le, ou choisissez un autre fichier.</translation>
         <translation>Jeu de mémoire avec des cartes, pour un joueur.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>un affichage graphique est nécessaire, et aucun n’a pu être ouvert</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>ignoré car inconnu : %1</translation>
     </message>
 </context>
 <context>

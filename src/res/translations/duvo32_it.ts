@@ -299,8 +299,12 @@ Rinominalo, oppure scegli un altro file.</translation>
         <translation>Gioco di memoria con le carte per un giocatore.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argomento inatteso «%1».</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>serve uno schermo grafico, e non è stato possibile aprirne nessuno</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>ignorato perché sconosciuto: %1</translation>
     </message>
 </context>
 <context>

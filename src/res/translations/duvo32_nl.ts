@@ -299,8 +299,12 @@ Geef het een andere naam, of kies een ander bestand.</translation>
         <translation>Geheugenspel met kaarten voor één speler.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Onverwacht argument ‘%1’.</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>er is een grafisch scherm nodig, en er kon er geen worden geopend</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>genegeerd omdat onbekend: %1</translation>
     </message>
 </context>
 <context>

@@ -301,8 +301,12 @@ Zmień nazwę albo wybierz inny plik.</translation>
         <translation>Gra pamięciowa w karty dla jednego gracza.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Nieoczekiwany argument „%1”.</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>potrzebny jest ekran graficzny, a nie udało się otworzyć żadnego</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>pominięto nieznane: %1</translation>
     </message>
 </context>
 <context>

@@ -299,8 +299,12 @@ Renomeie-o ou escolha outro arquivo.</translation>
         <translation>Jogo da memória com cartas para um jogador.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado “%1”.</translation>
+        <source>a graphical display is needed, and none could be opened</source>
+        <translation>é preciso uma tela gráfica, e nenhuma pôde ser aberta</translation>
+    </message>
+    <message>
+        <source>ignoring what it does not know: %1</source>
+        <translation>ignorando o que não conhece: %1</translation>
     </message>
 </context>
 <context>
