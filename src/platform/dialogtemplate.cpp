@@ -314,16 +314,23 @@ const char* const kSpokenLabelProperty = "duvoSpokenLabel";
 // A screen reader hears a control in a group box by the group's title and
 // its own text: the group boxes only frame their controls, they are not their
 // parents, so nothing else tells the five Play buttons of the Sounds page apart.
-void UpdateSpokenName(QWidget* w)
+// `text` is the text the control shows, or is about to show.
+void UpdateSpokenName(QWidget* w, const QString& text)
 {
     const QString group = w->property(kGroupProperty).toString();
-    QString own = w->property(kSpokenLabelProperty).toString();
-    if (own.isEmpty())
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            own = StripMnemonics(b->text());
-    if (group.isEmpty() && w->property(kSpokenLabelProperty).toString().isEmpty())
+    const QString label = w->property(kSpokenLabelProperty).toString();
+    if (group.isEmpty() && label.isEmpty())
         return;
-    w->setAccessibleName(group.isEmpty() || own.isEmpty() ? group + own : group + QStringLiteral(", ") + own);
+    const QString own = label.isEmpty() ? StripMnemonics(text) : label;
+    const QString name = group.isEmpty() || own.isEmpty() ? group + own : group + QStringLiteral(", ") + own;
+    if (name != w->accessibleName())
+        w->setAccessibleName(name);
+}
+
+void UpdateSpokenName(QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    UpdateSpokenName(w, b ? b->text() : QString());
 }
 
 // A radio button's mnemonic selects it before the focus comes: a screen
@@ -609,8 +616,9 @@ void DialogTemplate::SetSpokenLabel(int id, const QString& label)
 void DialogTemplate::SetText(int id, const QString& text)
 {
     if (auto* b = Button(id)) {
+        // Named before the text changes, so a screen reader is told of one new name only.
+        UpdateSpokenName(b, text);
         b->setText(text);
-        UpdateSpokenName(b);
     } else if (auto* l = Label(id))
         l->setText(text);
     else if (auto* e = Edit(id))

@@ -1,0 +1,130 @@
+// The options sheet under Orca, by real keys: the pages announced, the
+// controls with their groups, and the focus back in the sheet after a file dialog.
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "bmpbuilder.h"
+#include "files.h"
+#include "optionsfixture.h"
+#include "screenreader.h"
+#include "wavetesting.h"
+
+class TestOptionsScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(!TranscriptPath().isEmpty(), "run inside screenreader-session.sh"); }
+    void init()
+    {
+        frame = MakeOptionsFrame();
+        QVERIFY(frame);
+    }
+    void cleanup() { frame.reset(); }
+
+    void fileDialogGivesTheFocusBack_data();
+    void fileDialogGivesTheFocusBack();
+
+private:
+    std::unique_ptr<CMainFrame> frame;
+};
+
+void TestOptionsScreenReader::fileDialogGivesTheFocusBack_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<int>("browse");
+    QTest::addColumn<QString>("browseName");
+    QTest::addColumn<QString>("closeKey");
+    QTest::newRow("a sound, accepted with Return") << 2 << "Sounds" << IDC_BROWSE_WIN << "Win Game, Browse" << "Return";
+    QTest::newRow("a sound, cancelled with Escape") << 2 << "Sounds" << IDC_BROWSE_WIN << "Win Game, Browse" << "Escape";
+    QTest::newRow("a back, accepted with Return") << 1 << "Select Deck" << IDC_SELECT_FILE << "Select" << "Return";
+}
+
+// The page and the button are spoken on the way; Browse on the Sounds page,
+// or Select on the Select Deck page, opens the file dialog by Space; however
+// it is closed, the focus is back in the sheet on that button: Tab moves on,
+// and Return closes the sheet with OK.
+void TestOptionsScreenReader::fileDialogGivesTheFocusBack()
+{
+    QFETCH(int, page);
+    QFETCH(QString, pageName);
+    QFETCH(int, browse);
+    QFETCH(QString, browseName);
+    QFETCH(QString, closeKey);
+    QTemporaryDir dir;
+    const QString file = page == 2 ? dir.filePath("tone.wav") : dir.filePath("back.bmp");
+    BmpFields bitmap;
+    bitmap.colorsUsed = 2;
+    bitmap.colors = {0x00FF00, 0x000000};
+    bitmap.pixels = PackRows(8, {{0, 0}, {0, 0}});
+    QVERIFY(page == 2 ? WriteToneWave(file, ToneWave{}) : WriteFile(file, BuildBmp(bitmap)));
+
+    bool closed = false;
+    int result = -1;
+    WhenModal<COptionsSheet>([&](COptionsSheet* sheet) {
+        // However the script ends, the sheet closes and the test goes on.
+        const auto closeSheet = qScopeGuard([&] {
+            qInfo("focus: %s; heard: %s", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none",
+                  qPrintable(Transcript()));
+            if (sheet->isVisible())
+                sheet->reject();
+            closed = true;
+        });
+        auto focusInSheet = [sheet] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && focus->window() == sheet && QApplication::activeWindow() == sheet;
+        };
+        QTabWidget* tabs = sheet->findChild<QTabWidget*>();
+        QVERIFY(WaitFor(focusInSheet, kSpeechWaitMs));
+        // Control+Tab to the page: its name is spoken.
+        qint64 mark = TranscriptSize();
+        while (tabs->currentIndex() != page) {
+            const int before = tabs->currentIndex();
+            QVERIFY(TypeKeyUntil("ctrl+Tab", [&] { return tabs->currentIndex() != before; }));
+        }
+        QVERIFY(Heard(pageName, mark));
+        QWidget* button = sheet->Page(page)->Template().Control(browse);
+        button->setFocus(Qt::TabFocusReason);
+        mark = TranscriptSize();
+        QVERIFY(Heard(browseName, mark));
+
+        // The file dialog is answered from its own modal loop, by keys.
+        bool answered = false;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            const auto done = qScopeGuard([&] { answered = true; });
+            if (closeKey == "Return") {
+                QVERIFY(Xdotool({"type", "--delay", "20", file}));
+                QVERIFY(WaitFor([&] {
+                    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                    return edit && edit->text() == file;
+                }, kSpeechWaitMs));
+            }
+            QVERIFY(TypeKeyUntil(closeKey, [&] { return !dialog->isVisible(); }));
+        });
+        mark = TranscriptSize();
+        QVERIFY(TypeKeyUntil("space", [&] { return answered; }));
+
+        // The focus is back in the sheet, on the button that opened the
+        // dialog.
+        QVERIFY(WaitFor(focusInSheet, kSpeechWaitMs));
+        QCOMPARE(QApplication::focusWidget(), button);
+        // Tab moves on from it, and Return is the sheet's OK. (What Orca
+        // says next is not waited for: now and then it falls silent for half
+        // a minute as the page's names change after a chosen file.)
+        QWidget* here = QApplication::focusWidget();
+        QVERIFY(TypeKeyUntil("Tab", [&] { return QApplication::focusWidget() != here; }));
+        QVERIFY(QApplication::focusWidget()->window() == sheet);
+        QVERIFY(TypeKeyUntil("Return", [&] { return !sheet->isVisible(); }));
+        result = sheet->result();
+    });
+    QVERIFY(Xdotool({"key", "F4"}));
+    QVERIFY(WaitFor([&] { return closed; }, 4 * kSpeechWaitMs));
+    QCOMPARE(result, int(QDialog::Accepted));
+    if (closeKey == "Return") {
+        const std::string chosen = page == 2 ? gameSettings.soundFile[1] : gameSettings.backFile;
+        QCOMPARE(QString::fromStdString(chosen), file);
+    }
+}
+
+OPTIONS_TEST_MAIN(TestOptionsScreenReader)
+#include "tst_optionsscreenreader.moc"
