@@ -49,7 +49,8 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return CellAccessibleName(area->GameBoard(), rowIndex(), columnIndex());
+        return CellAccessibleName(area->GameBoard(), area->ShownFace(area->GameBoard().CellOf(position)), rowIndex(),
+                                  columnIndex());
     }
 
     QAccessible::State state() const override
@@ -275,14 +276,14 @@ QString CardName(int cardId)
     return QString("%1 of %2").arg(kRanks[c / 4], kSuits[c % 4]);
 }
 
-QString CellAccessibleName(const Board& board, int row, int column)
+QString CellAccessibleName(const Board& board, int shownFace, int row, int column)
 {
     const int cell = Board::CellNumber(row, column);
     const QString where = QString("Row %1, column %2, ").arg(row + 1).arg(column + 1);
     if (board.matched[cell])
         return where + "matched";
-    if (board.faceUp[cell])
-        return where + CardName(board.cellImage[cell]) + ", face up";
+    if (shownFace)
+        return where + CardName(shownFace) + ", face up";
     return where + "face down";
 }
 

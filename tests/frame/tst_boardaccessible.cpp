@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "crtrandom.h"
 #include "framefixture.h"
 #include "resourceids.h"
 #include "stringtable.h"
@@ -101,6 +102,7 @@ private slots:
     void cellActionTurnsTheCard();
     void hitTestFindsBarsAndCells();
     void faceDownCellsNeverTellTheirCard();
+    void aPeekedCellIsNamedAsShownThroughAReshuffle();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -281,6 +283,47 @@ void TestBoardAccessible::faceDownCellsNeverTellTheirCard()
     ClickCell(*frame, b);
     check();
     QCOMPARE(board->child(a)->text(QAccessible::Name), QString("Row %1, column %2, face down").arg(a / 10 + 1).arg(a % 10 + 1));
+}
+
+// A peek is shown (C held) when a miss brings a reshuffle: the peeked cell
+// still shows the card it showed, and is turned down at the peek's end
+// without ever showing the card the reshuffle put there. That card must
+// never be named.
+void TestBoardAccessible::aPeekedCellIsNamedAsShownThroughAReshuffle()
+{
+    frame = MakeFrame([](GameSettings& s) {
+        s.cardCount = 16;
+        s.gameType = MatchColorAndValue;
+        s.randomShuffle = 1;
+        s.shuffleOdds = 5;
+        s.cheatEnabled = 1;
+    });
+    QVERIFY(frame);
+    const Board& board = frame->GameBoard();
+    for (int game = 0; game < 200; ++game) {
+        if (game)
+            frame->NewGame();
+        GameRandom().Seed(uint32_t(game));  // each game its own chance of a reshuffle
+        const auto [a, b] = MismatchedPair(*frame);
+        ClickCell(*frame, a);
+        QTest::mousePress(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+        QCOMPARE(frame->State().peekShown, 1);
+        const int peeked = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
+        if (peeked == b) {
+            QTest::mouseRelease(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+            continue;
+        }
+        const int before = board.cellImage[peeked];
+        QCOMPARE(SpokenDiffersFromShown(*frame), QString());  // and the board is painted as a player sees it
+        ClickCell(*frame, b);
+        const bool moved = board.cellImage[peeked] != before;
+        QCOMPARE(SpokenDiffersFromShown(*frame), QString());
+        QTest::mouseRelease(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+        QCOMPARE(SpokenDiffersFromShown(*frame), QString());
+        if (moved)
+            return;
+    }
+    QFAIL("no reshuffle moved the peeked card in 200 games");
 }
 
 QTEST_MAIN(TestBoardAccessible)
