@@ -1,8 +1,8 @@
 // Long random sessions through the real window: mouse presses and releases,
 // Space and Enter held or tapped, arrows, C held across other keys, pause,
-// new games and reshuffles at high odds; after every step what a screen
-// reader is told must be what the board shows, and the board what the game
-// holds. A failing run prints its seed; DUVO_RANDOM_SEED replays it and
+// new games, the cheat and the timer switched, and reshuffles at high odds;
+// after every step what a screen reader is told must be what the board
+// shows, and the board what the game holds. A failing run prints its seed; DUVO_RANDOM_SEED replays it and
 // DUVO_RANDOM_STEPS makes it longer.
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -154,9 +154,15 @@ void TestRandomPlay::longSessionsAgreeWithTheBoard()
         } else if (roll < 97) {
             step = "Shift+F3";
             QTest::keyClick(frame.get(), Qt::Key_F3, Qt::ShiftModifier);
-        } else {
+        } else if (roll < 98) {
             step = "F2";
             QTest::keyClick(frame.get(), Qt::Key_F2);
+        } else if (roll < 99) {
+            step = "F7";
+            QTest::keyClick(frame.get(), Qt::Key_F7);
+        } else {
+            step = "F5";
+            QTest::keyClick(frame.get(), Qt::Key_F5);
         }
         QApplication::processEvents();
         frame->Router().RunIdleUpdate();
