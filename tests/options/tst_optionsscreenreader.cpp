@@ -7,13 +7,13 @@
 #include "bmpbuilder.h"
 #include "files.h"
 #include "optionsfixture.h"
-#include "screenreader.h"
+#include "speechtranscript.h"
 #include "wavetesting.h"
 
 class TestOptionsScreenReader : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(!TranscriptPath().isEmpty(), "run inside screenreader-session.sh"); }
+    void initTestCase() { QVERIFY2(!speech::TranscriptPath().isEmpty(), "run inside screenreader-session.sh"); }
     void init()
     {
         frame = MakeOptionsFrame();
@@ -63,7 +63,7 @@ void TestOptionsScreenReader::fileDialogGivesTheFocusBack()
         // However the script ends, the sheet closes and the test goes on.
         const auto closeSheet = qScopeGuard([&] {
             qInfo("focus at the end: %s; Orca said: %s", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none",
-                  qPrintable(Transcript()));
+                  qPrintable(speech::Transcript()));
             if (sheet->isVisible())
                 sheet->reject();
             closed = true;
@@ -73,11 +73,11 @@ void TestOptionsScreenReader::fileDialogGivesTheFocusBack()
             return focus && focus->window() == sheet && QApplication::activeWindow() == sheet;
         };
         QTabWidget* tabs = sheet->findChild<QTabWidget*>();
-        QVERIFY(WaitFor(focusInSheet, kSpeechWaitMs));
+        QVERIFY(speech::WaitFor(focusInSheet, speech::kSpeechWaitMs));
         // Control+Tab to the page.
         while (tabs->currentIndex() != page) {
             const int before = tabs->currentIndex();
-            QVERIFY(TypeKeyUntil("ctrl+Tab", [&] { return tabs->currentIndex() != before; }));
+            QVERIFY(speech::Key("ctrl+Tab", [&] { return tabs->currentIndex() != before; }));
         }
         QWidget* button = sheet->Page(page)->Template().Control(browse);
         button->setFocus(Qt::TabFocusReason);
@@ -87,29 +87,29 @@ void TestOptionsScreenReader::fileDialogGivesTheFocusBack()
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             const auto done = qScopeGuard([&] { answered = true; });
             if (closeKey == "Return") {
-                QVERIFY(Xdotool({"type", "--delay", "20", file}));
-                QVERIFY(WaitFor([&] {
+                QVERIFY(speech::Xdotool({"type", "--delay", "20", file}));
+                QVERIFY(speech::WaitFor([&] {
                     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
                     return edit && edit->text() == file;
-                }, kSpeechWaitMs));
+                }, speech::kSpeechWaitMs));
             }
-            QVERIFY(TypeKeyUntil(closeKey, [&] { return !dialog->isVisible(); }));
+            QVERIFY(speech::Key(closeKey, [&] { return !dialog->isVisible(); }));
         });
-        QVERIFY(TypeKeyUntil("space", [&] { return answered; }));
+        QVERIFY(speech::Key("space", [&] { return answered; }));
 
         // The focus is back in the sheet, on the button that opened the
         // dialog.
-        QVERIFY(WaitFor(focusInSheet, kSpeechWaitMs));
+        QVERIFY(speech::WaitFor(focusInSheet, speech::kSpeechWaitMs));
         QCOMPARE(QApplication::focusWidget(), button);
         // Tab moves on from it, and Return is the sheet's OK.
         QWidget* here = QApplication::focusWidget();
-        QVERIFY(TypeKeyUntil("Tab", [&] { return QApplication::focusWidget() != here; }));
+        QVERIFY(speech::Key("Tab", [&] { return QApplication::focusWidget() != here; }));
         QVERIFY(QApplication::focusWidget()->window() == sheet);
-        QVERIFY(TypeKeyUntil("Return", [&] { return !sheet->isVisible(); }));
+        QVERIFY(speech::Key("Return", [&] { return !sheet->isVisible(); }));
         result = sheet->result();
     });
-    QVERIFY(Xdotool({"key", "F4"}));
-    QVERIFY(WaitFor([&] { return closed; }, 4 * kSpeechWaitMs));
+    QVERIFY(speech::Xdotool({"key", "F4"}));
+    QVERIFY(speech::WaitFor([&] { return closed; }, 4 * speech::kSpeechWaitMs));
     QCOMPARE(result, int(QDialog::Accepted));
     if (closeKey == "Return") {
         const std::string chosen = page == 2 ? gameSettings.soundFile[1] : gameSettings.backFile;
