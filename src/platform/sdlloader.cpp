@@ -181,49 +181,4 @@ int Mix_Playing(int channel)
     return real ? real(channel) : 0;
 }
 
-SDL_AudioStream* SDL_NewAudioStream(const SDL_AudioFormat srcFormat, const Uint8 srcChannels, const int srcRate,
-                                    const SDL_AudioFormat dstFormat, const Uint8 dstChannels, const int dstRate)
-{
-    DUVO_SDL_FUNCTION(SDL_NewAudioStream);
-    return real ? real(srcFormat, srcChannels, srcRate, dstFormat, dstChannels, dstRate) : nullptr;
-}
-
-int SDL_AudioStreamPut(SDL_AudioStream* stream, const void* buf, int len)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamPut);
-    return real ? real(stream, buf, len) : -1;
-}
-
-int SDL_AudioStreamGet(SDL_AudioStream* stream, void* buf, int len)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamGet);
-    return real ? real(stream, buf, len) : -1;
-}
-
-int SDL_AudioStreamAvailable(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamAvailable);
-    return real ? real(stream) : 0;
-}
-
-int SDL_AudioStreamFlush(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamFlush);
-    return real ? real(stream) : -1;
-}
-
-void SDL_AudioStreamClear(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamClear);
-    if (real)
-        real(stream);
-}
-
-void SDL_FreeAudioStream(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_FreeAudioStream);
-    if (real)
-        real(stream);
-}
-
 }  // extern "C"
