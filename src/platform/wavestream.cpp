@@ -428,6 +428,15 @@ bool WaveStream::MakeFrame(Stereo& frame)
 int WaveStream::Fill(uint8_t* out, int bytes)
 {
     int written = 0;
+    // Whole frames straight into `out`, then a frame split at the end.
+    while (partialAt == int(partial.size()) && bytes - written >= int(partial.size())) {
+        Stereo frame;
+        if (!MakeFrame(frame))
+            return written;
+        const int16_t samples[2] = {int16_t(frame[0]), int16_t(frame[1])};
+        std::memcpy(out + written, samples, sizeof samples);
+        written += int(sizeof samples);
+    }
     while (written < bytes) {
         if (partialAt == int(partial.size())) {
             Stereo frame;
