@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files.h"
+#include "wavetesting.h"
 
 namespace {
 
@@ -35,30 +36,13 @@ std::vector<int16_t> Pulled(const QString& path, int deviceRate, size_t maxFrame
     return samples;
 }
 
-void Put(QByteArray& bytes, uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes.append(char(value >> (8 * i)));
-}
-
-// A 16-bit PCM file of the given frames that claims `rate` and `channels`.
+// A 16-bit PCM file of the given samples that claims `rate` and `channels`.
 QByteArray Pcm16(uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples)
 {
-    QByteArray bytes("RIFF");
-    Put(bytes, uint32_t(36 + 2 * samples.size()), 4);
-    bytes.append("WAVEfmt ");
-    Put(bytes, 16, 4);
-    Put(bytes, 1, 2);
-    Put(bytes, channels, 2);
-    Put(bytes, rate, 4);
-    Put(bytes, rate * 2 * channels, 4);
-    Put(bytes, 2 * channels, 2);
-    Put(bytes, 16, 2);
-    bytes.append("data");
-    Put(bytes, uint32_t(2 * samples.size()), 4);
+    QByteArray data;
     for (const int16_t s : samples)
-        Put(bytes, uint16_t(s), 2);
-    return bytes;
+        PutLittleEndian(data, uint16_t(s), 2);
+    return WaveFileBytes({1, channels, rate, uint16_t(2 * channels), 16, {}, -1}, data);
 }
 
 }  // namespace
