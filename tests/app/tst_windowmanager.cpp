@@ -289,10 +289,12 @@ void TestWindowManager::initTestCase()
     // The work area the window manager derives from the panel reaches the program.
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry().top(), DUVO_TOP_PANEL, 10000);
 #endif
-    Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
     // The frame comes once openbox has taken the window; the window is then fitted to it.
     QTRY_VERIFY_WITH_TIMEOUT(Frame().frameGeometry() != Frame().geometry(), 10000);
+    // Only a window openbox manages can be activated: a request made before
+    // it has taken the window (late on a busy machine) is dropped.
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame(), 10000));
     QTRY_COMPARE_WITH_TIMEOUT(Frame().frameGeometry(), Expected(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(OuterOnServer(&Frame()), Expected(), 10000);
 }
