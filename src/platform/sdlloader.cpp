@@ -24,7 +24,6 @@ enum class State { NotLoaded, Loaded, Missing };
 // SDL2_mixer and, through its dependencies, SDL2; set once by Load.
 std::atomic<void*> libraries{nullptr};
 std::atomic<State> state{State::NotLoaded};
-thread_local unsigned long callsBeforeLoad = 0;
 
 template <typename Function>
 Function* Find(std::atomic<Function*>& slot, const char* name)
@@ -33,10 +32,8 @@ Function* Find(std::atomic<Function*>& slot, const char* name)
     if (found != nullptr)
         return found;
     void* const handle = libraries.load(std::memory_order_acquire);
-    if (handle == nullptr) {
-        ++callsBeforeLoad;
+    if (handle == nullptr)
         return nullptr;
-    }
     found = reinterpret_cast<Function*>(dlsym(handle, name));
     slot.store(found, std::memory_order_release);
     return found;
@@ -61,8 +58,6 @@ bool Load()
 bool Loaded() { return state.load(std::memory_order_acquire) == State::Loaded; }
 
 bool Missing() { return state.load(std::memory_order_acquire) == State::Missing; }
-
-unsigned long CallsBeforeLoad() { return callsBeforeLoad; }
 
 }  // namespace SdlLoader
 
