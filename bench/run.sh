@@ -16,7 +16,7 @@ if [[ ! -f $build_dir/CMakeCache.txt ]]; then
 else
   cmake -S "$source_dir" -B "$build_dir" -DDUVO_BENCH=ON >/dev/null
 fi
-benchmarks=(bench_startup bench_repaint bench_bitmap bench_pictures bench_idle bench_settings bench_sound)
+benchmarks=(bench_startup bench_repaint bench_bitmap bench_pictures bench_idle bench_settings bench_sound bench_wave)
 cmake --build "$build_dir" -j "${DUVO_BENCH_JOBS:-4}" --target "${benchmarks[@]}" >/dev/null
 
 # Headless, silent, and away from the player's own settings.

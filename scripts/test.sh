@@ -19,11 +19,11 @@ echo "== Release build of the game, as installed"
 cmake -S . -B build-release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUVO_WERROR=ON
 cmake --build build-release-check -j "$jobs"
 
-echo "== Fuzz the bitmap and settings readers"
+echo "== Fuzz the bitmap, settings and wave readers"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DDUVO_WERROR=ON -DDUVO_FUZZ=ON -DDUVO_TESTS=OFF -DDUVO_BENCH=OFF -DDUVO_TOOLS=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz_bitmap fuzz_ini
-for reader in bitmap ini; do
+cmake --build build-fuzz -j "$jobs" --target fuzz_bitmap fuzz_ini fuzz_wave
+for reader in bitmap ini wave; do
   work=build-fuzz/$reader-corpus
   mkdir -p "$work"
   QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/$reader/fuzz_$reader" -max_total_time=60 -timeout=10 \

@@ -57,7 +57,8 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return CellAccessibleName(area->GameBoard(), rowIndex(), columnIndex());
+        return CellAccessibleName(area->GameBoard(), area->ShownFace(area->GameBoard().CellOf(position)), rowIndex(),
+                                  columnIndex());
     }
 
     QAccessible::State state() const override
@@ -284,16 +285,16 @@ QString CardName(int cardId)
                                                                   QCoreApplication::translate("BoardAccessible", kSuits[c % 4]));
 }
 
-QString CellAccessibleName(const Board& board, int row, int column)
+QString CellAccessibleName(const Board& board, int shownFace, int row, int column)
 {
     const int cell = Board::CellNumber(row, column);
     if (board.matched[cell])
         return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, matched").arg(row + 1).arg(column + 1);
-    if (board.faceUp[cell])
+    if (shownFace)
         return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, %3, face up")
             .arg(row + 1)
             .arg(column + 1)
-            .arg(CardName(board.cellImage[cell]));
+            .arg(CardName(shownFace));
     return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, face down").arg(row + 1).arg(column + 1);
 }
 

@@ -13,7 +13,8 @@ struct TurnResult;
 
 // The accessible name of a cell: "Row 2, column 5, face down", "Row 2,
 // column 5, queen of hearts, face up" or "Row 2, column 5, matched".
-QString CellAccessibleName(const Board& board, int row, int column);
+// `shownFace` is the card whose face the cell shows on the screen (0: none).
+QString CellAccessibleName(const Board& board, int shownFace, int row, int column);
 
 // The card's name for a CardId: "queen of hearts".
 QString CardName(int cardId);

@@ -165,8 +165,12 @@ void BoardPicture::ShowCell(int row, int column) { area.update(EraseRect(CellX(c
 BoardPicture::CellLook BoardPicture::CardLook(int row, int column)
 {
     const int i = Board::CellNumber(row, column);
-    if (board.faceUp[i])
-        return PictureLook(board.cellImage[i]);
+    if (board.faceUp[i]) {
+        CellLook look = PictureLook(board.cellImage[i]);
+        if (look.kind == CellLook::Kind::Card)
+            look.face = board.cellImage[i];
+        return look;
+    }
     if (settings.invisibleBack)
         return FilledLook(WindowColor());
     if (settings.mixMatched) {

@@ -52,6 +52,11 @@ public:
 
     // The window colour of the settings, as drawing uses it.
     QColor WindowColor() const;
+    // The card whose face cell `cell` shows as last drawn; 0 when it shows a
+    // back, the background or nothing yet. What is said of a cell comes from
+    // here, never from the board: a reshuffle during a peek changes the card
+    // under a face that stays on the screen until the peek ends.
+    int ShownFace(int cell) const { return cell >= 0 && cell < kCellCount ? looks[cell].face : 0; }
 
 private:
     // What one cell shows, decided when the rules drew or erased it (or at
@@ -66,6 +71,7 @@ private:
         QPixmap card;  // in device pixels (pixel ratio 1), copied pixel for pixel
         QColor fill;
         QColor strip;  // once erased: the colour of the strip along the card's left and top edges
+        int face = 0;  // the CardId whose face `card` is; 0 for a back
     };
 
     void FitArea();

@@ -187,10 +187,10 @@ void ClientArea::keyPressEvent(QKeyEvent* event)
         cursor.Use();
     } else if (leftButtonKey) {
         cursor.Use();
-        leftButtonHold.Press(event->isAutoRepeat());
+        leftButtonHold.Press(*event);
     } else if (key == Qt::Key_C) {
         cursor.Use();
-        peekHold.Press(event->isAutoRepeat());
+        peekHold.Press(*event);
     } else {
         event->ignore();
         return;
@@ -202,9 +202,9 @@ void ClientArea::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-        leftButtonHold.Release(event->isAutoRepeat());
+        leftButtonHold.Release(*event);
     else if (key == Qt::Key_C)
-        peekHold.Release(event->isAutoRepeat());
+        peekHold.Release(*event);
     else
         event->ignore();
 }

@@ -56,6 +56,8 @@ public:
     BoardAnnouncer& Announcer() { return announcer; }
 
     const Board& GameBoard() const { return board; }
+    // The card whose face the cell shows on the screen; 0 when none.
+    int ShownFace(int cell) const { return picture.ShownFace(cell); }
     int FocusedCell() const { return cursor.Cell(); }
     int FocusedPosition() const { return cursor.Position(); }
     bool FocusRingShown() const;

@@ -1,10 +1,12 @@
 // The keyboard cursor's moves and focus ring, and held keys.
 #include "keyboardplay.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <cstdlib>
 
 #include "board.h"
+#include "keyeventtimes.h"
 
 namespace {
 constexpr int kRingGap = 3;  // from the card's edge to the ring's outer edge
@@ -114,41 +116,66 @@ void KeyboardCursor::PaintRing(QPainter& painter) const
 KeyHold::KeyHold(QObject* context, std::function<void()> begin, std::function<void()> end)
     : context(context), begin(std::move(begin)), end(std::move(end))
 {
+    KeyEventTimes::Instance();  // listening before the first key comes
     grace.setSingleShot(true);
     grace.setInterval(kGraceMs);
-    QObject::connect(&grace, &QTimer::timeout, context, [this] {
-        held = false;
-        this->end();
-    });
+    QObject::connect(&grace, &QTimer::timeout, context, [this] { EndNow(); });
 }
 
-void KeyHold::Press(bool autoRepeat)
+KeyHold::Timing KeyHold::TimingOf(const QKeyEvent& event)
 {
+    const bool press = event.type() == QEvent::KeyPress;
+    const auto time = std::uint32_t(event.timestamp());
+    if (const auto found = KeyEventTimes::Instance().Take(press, event.nativeScanCode(), time))
+        return {found->time, found->repeatFollows};
+    return {time, false};
+}
+
+void KeyHold::EndNow()
+{
+    grace.stop();
+    held = false;
+    end();
+}
+
+void KeyHold::Press(const QKeyEvent& event)
+{
+    const Timing timing = TimingOf(event);
+    const bool sameTime = timing.time != 0 && timing.time == releaseTime;
     if (held) {
-        grace.stop();  // the release was one of a repeat's pairs
-        return;
+        if (!grace.isActive())
+            return;  // a repeat's press with no release before it
+        if (timing.time == 0 || releaseTime == 0 || sameTime) {
+            grace.stop();  // the release was one of a repeat's pairs
+            return;
+        }
+        EndNow();  // a new press after a real release: the old hold is over
     }
     // A repeat whose first press never came here (the key was held as the
-    // window got the focus) starts nothing.
-    if (autoRepeat)
+    // window got the focus), or the repeat of a hold its release has ended,
+    // starts nothing.
+    if (event.isAutoRepeat() || sameTime)
         return;
     held = true;
     begin();
 }
 
-void KeyHold::Release(bool autoRepeat)
+void KeyHold::Release(const QKeyEvent& event)
 {
-    if (held && !autoRepeat)
+    const Timing timing = TimingOf(event);
+    releaseTime = timing.time;
+    if (!held || event.isAutoRepeat() || timing.repeatFollows)
+        return;
+    if (timing.time != 0)
+        EndNow();
+    else
         grace.start();
 }
 
 void KeyHold::Settle()
 {
-    if (!grace.isActive())
-        return;
-    grace.stop();
-    held = false;
-    end();
+    if (grace.isActive())
+        EndNow();
 }
 
 void KeyHold::Cancel()

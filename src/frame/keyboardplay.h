@@ -4,9 +4,11 @@
 
 #include <QRect>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 class Board;
+class QKeyEvent;
 class QPainter;
 
 class KeyboardCursor {
@@ -42,18 +44,23 @@ private:
 };
 
 // One physical hold of a key, however its events arrive. A held key repeats
-// as release and press pairs; they are flagged as auto-repeat by the window
-// system, but not always (under load, or when the accessibility bridge
-// replays them). So a release ends the hold only when no press of the key
-// follows within a short grace, and presses during a hold do nothing.
+// as release and press pairs that carry the same server time; the window
+// system flags them as auto-repeat, but not always (under load, or when the
+// accessibility bridge holds the events back and delivers copies without
+// their time). So the pair is told by its time: from the event itself, or
+// from the window system's own record when the copy lost it. A release ends
+// the hold when it is delivered unless a press of the same key with the same
+// time follows it; a press at another time is a new press, even 50 ms later.
+// Only where no time is known at all (synthetic events) does a release wait
+// a short grace for a press that would make it a repeat.
 class KeyHold {
 public:
     // `begin` runs when a hold starts, `end` when it is over.
     KeyHold(QObject* context, std::function<void()> begin, std::function<void()> end);
 
     bool Held() const { return held; }
-    void Press(bool autoRepeat);
-    void Release(bool autoRepeat);
+    void Press(const QKeyEvent& event);
+    void Release(const QKeyEvent& event);
     // Another key was pressed: a release waiting out its grace ends the hold now.
     void Settle();
     // The window lost the keys: the hold ends on the next turn of the event
@@ -63,8 +70,17 @@ public:
     static constexpr int kGraceMs = 250;
 
 private:
+    struct Timing {
+        std::uint32_t time = 0;  // server time in milliseconds; 0 when unknown
+        bool repeatFollows = false;
+    };
+    static Timing TimingOf(const QKeyEvent& event);
+    void EndNow();
     QObject* context;
     std::function<void()> begin, end;
     QTimer grace;
     bool held = false;
+    // The time of the last release of the key: a press at the same time is
+    // its repeat, whether the hold is still on or was ended by that release.
+    std::uint32_t releaseTime = 0;
 };

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QPainter>
 #include <QWidget>
@@ -16,6 +15,10 @@
 #include <bit>
 #include <cstring>
 #include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -394,13 +397,20 @@ CDIB::CDIB()
 
 bool CDIB::LoadFile(std::string path)
 {
-    const QString name = QString::fromStdString(path);
-    // Only regular files: opening a pipe or a device could block or never end.
-    if (!QFileInfo(name).isFile())
+    // Opened by its bytes: a QString would turn a name that is not UTF-8
+    // into another name. Only regular files: opening a pipe or a device
+    // could block or never end, so the open does not wait and the file is
+    // checked once open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return false;
-    auto file = std::make_unique<QFile>(name);
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    struct stat st {};
+    auto file = std::make_unique<QFile>();
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return false;
+    }
     return ReadFrom(std::move(file));
 }
 

@@ -45,7 +45,9 @@ public:
     CDIB(const CDIB&) = delete;
     CDIB& operator=(const CDIB&) = delete;
 
-    // Opens a regular file by its UTF-8 path, read-only, and reads it.
+    // Opens a regular file by its path, read-only, and reads it. The path is
+    // bytes, as the file system has them: a name that is not valid UTF-8
+    // opens like any other.
     bool LoadFile(std::string path);
     // Reads the headers and colour table of a bitmap file from a random-access
     // device positioned at its file header, and keeps the device open: its

@@ -50,9 +50,11 @@ bool ValidIndex(int32_t index) { return index >= 0 && index < kStandardBackCount
 CBackDlg::CBackDlg(CMainFrame* frame) : CPropertyPage(DialogResource(IDD_BACK_PAGE)), frame(frame)
 {
     picturesRatio = devicePixelRatioF();
-    for (int k = 0; k < kStandardBackCount; ++k)
+    for (int k = 0; k < kStandardBackCount; ++k) {
         Template().SetPicture(IDC_FIRST_BACK_PICTURE + k, ResourcePicture(kFirstBackPicture + k, picturesRatio),
                               kCardCornerRadius);
+        Template().SetSpokenLabel(IDC_FIRST_BACK_PICTURE + k, BackDesignName(kFirstBackPicture + k));
+    }
     if (QAbstractButton* select = Template().Button(IDC_SELECT_FILE))
         connect(select, &QAbstractButton::clicked, this, [this] { OnSelectFile(); });
     if (QAbstractButton* fromFile = Template().Button(IDC_FROM_FILE))
@@ -278,7 +280,7 @@ void CBackDlg::SetCheckText(const std::string& path)
     QAbstractButton* box = Template().Button(IDC_FROM_FILE);
     if (!box)
         return;
-    box->setText(path.empty() ? QCoreApplication::translate("CBackDlg", kNoFileSelected) : ButtonText(path));
+    Template().SetText(IDC_FROM_FILE, path.empty() ? QCoreApplication::translate("CBackDlg", kNoFileSelected) : ButtonText(path));
     box->setToolTip(QString::fromStdString(path));  // a long path is cut off at the box's edge
 }
 
@@ -307,6 +309,9 @@ void CBackDlg::ShowPicture(int index, bool selectedLook)
     showsSelectedLook[index] = selectedLook;
     const int number = (selectedLook ? kFirstSelectedBackPicture : kFirstBackPicture) + index;
     Template().SetPicture(IDC_FIRST_BACK_PICTURE + index, ResourcePicture(number, picturesRatio), kCardCornerRadius);
+    const QString design = BackDesignName(kFirstBackPicture + index);
+    Template().SetSpokenLabel(IDC_FIRST_BACK_PICTURE + index,
+                              selectedLook ? QStringLiteral("%1, selected").arg(design) : design);
 }
 
 void CBackDlg::Mark(int index, const PageRect& rect)

@@ -81,8 +81,8 @@ void CSoundDlg::ShowCaption(SoundEvent e)
     // A button shows "&" as a mnemonic; a path must show as it is.
     const QString text = path.empty() ? QCoreApplication::translate("CSoundDlg", kNoFileSelected)
                                       : QString::fromStdString(path).replace(u'&', QStringLiteral("&&"));
+    Template().SetText(kSoundRowControls[e].enable, text);
     if (QAbstractButton* box = Template().Button(kSoundRowControls[e].enable)) {
-        box->setText(text);
         box->setToolTip(QString::fromStdString(path));  // a long path is cut off at the box's edge
     }
 }

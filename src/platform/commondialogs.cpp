@@ -2,8 +2,10 @@
 #include "commondialogs.h"
 
 #include <QColorDialog>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 
 #include "messagebox.h"
@@ -54,7 +56,17 @@ QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& fil
     } else {
         dialog.setDirectory(initialDir);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // The window and control that opened the dialog get the keyboard back
+    // when it closes, however it closed: without a window manager's help (or
+    // with the accessibility bridge delaying the closing key) the X server
+    // otherwise leaves the focus nowhere, and the sheet hears no key at all.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = dialog.exec();
+    if (focus) {
+        focus->window()->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
     if (chosen.contains(QLatin1Char('\n')) || chosen.contains(QLatin1Char('\r'))) {

@@ -3,6 +3,7 @@
 
 #include "messagebox.h"
 
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QPushButton>
@@ -11,9 +12,28 @@
 #include <QVBoxLayout>
 #include <vector>
 
+namespace {
+// A page is a named panel to assistive technology (a plain widget is only
+// layout to a screen reader), so the page's name is spoken as the focus
+// comes into it from another page.
+QAccessibleInterface* PageAccessible(const QString&, QObject* object)
+{
+    if (auto* page = dynamic_cast<CPropertyPage*>(object))
+        return new QAccessibleWidget(page, QAccessible::Grouping);
+    return nullptr;
+}
+}  // namespace
+
 CPropertyPage::CPropertyPage(const DialogTemplateData& data) : data(data)
 {
+    static const bool installed = (QAccessible::installFactory(PageAccessible), true);
+    (void)installed;
     ui = DialogTemplate::Instantiate(data, this);
+    // "Sounds ... " is heard as "Sounds".
+    QString name = data.caption.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    setAccessibleName(name.trimmed());
 }
 
 CPropertyPage::~CPropertyPage()

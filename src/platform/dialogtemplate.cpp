@@ -308,6 +308,54 @@ QString StripMnemonics(const QString& text)
     return plain;
 }
 
+namespace {
+const char* const kGroupProperty = "duvoGroup";
+const char* const kSpokenLabelProperty = "duvoSpokenLabel";
+
+// A screen reader hears a control in a group box by the group's title and
+// its own text: the group boxes only frame their controls, they are not their
+// parents, so nothing else tells the five Play buttons of the Sounds page apart.
+// `text` is the text the control shows, or is about to show.
+void UpdateSpokenName(QWidget* w, const QString& text)
+{
+    const QString group = w->property(kGroupProperty).toString();
+    const QString label = w->property(kSpokenLabelProperty).toString();
+    if (group.isEmpty() && label.isEmpty())
+        return;
+    const QString own = label.isEmpty() ? StripMnemonics(text) : label;
+    const QString name = group.isEmpty() || own.isEmpty() ? group + own : group + QStringLiteral(", ") + own;
+    if (name != w->accessibleName())
+        w->setAccessibleName(name);
+}
+
+void UpdateSpokenName(QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    UpdateSpokenName(w, b ? b->text() : QString());
+}
+
+// A radio button's mnemonic selects it before the focus comes: a screen
+// reader speaks the button as it gets the focus and must hear it selected.
+// (Qt focuses it first and clicks it a moment later.)
+class MnemonicSelectsFirst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* radio = qobject_cast<QRadioButton*>(watched);
+        if (!radio || !radio->isEnabled() || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        radio->click();
+        radio->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+};
+}  // namespace
+
 // A list box shows whole lines only: its height shrinks to the nearest
 // multiple of the line height (at least one line), as on the original platform.
 void FitWholeLines(QListWidget* list)
@@ -504,6 +552,32 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
     // Group boxes only frame the controls over them.
     for (QGroupBox* box : groupBoxes)
         box->lower();
+
+    // Each control that takes the focus belongs to the smallest titled group
+    // box around its centre.
+    auto* mnemonics = new MnemonicSelectsFirst(into);
+    for (size_t i = 0; i < data.controls.size(); ++i) {
+        const DialogControlData& c = data.controls[i];
+        if (!TakesFocus(c.kind))
+            continue;
+        if (c.kind == ControlKind::AutoRadioButton)
+            t.ordered[i]->installEventFilter(mnemonics);
+        const QPoint centre(c.x + c.cx / 2, c.y + c.cy / 2);
+        const DialogControlData* group = nullptr;
+        for (const DialogControlData& g : data.controls) {
+            if (g.kind != ControlKind::GroupBox || g.text.isEmpty() || !QRect(g.x, g.y, g.cx, g.cy).contains(centre))
+                continue;
+            if (!group || g.cx * g.cy < group->cx * group->cy)
+                group = &g;
+        }
+        if (group) {
+            QString title = StripMnemonics(group->text).trimmed();
+            if (title.endsWith(u':'))
+                title = title.chopped(1).trimmed();
+            t.ordered[i]->setProperty(kGroupProperty, title);
+            UpdateSpokenName(t.ordered[i]);
+        }
+    }
     return t;
 }
 
@@ -540,11 +614,21 @@ QString DialogTemplate::Text(int id) const
     return {};
 }
 
+void DialogTemplate::SetSpokenLabel(int id, const QString& label)
+{
+    if (QWidget* w = Control(id)) {
+        w->setProperty(kSpokenLabelProperty, label);
+        UpdateSpokenName(w);
+    }
+}
+
 void DialogTemplate::SetText(int id, const QString& text)
 {
-    if (auto* b = Button(id))
+    if (auto* b = Button(id)) {
+        // Named before the text changes, so a screen reader is told of one new name only.
+        UpdateSpokenName(b, text);
         b->setText(text);
-    else if (auto* l = Label(id))
+    } else if (auto* l = Label(id))
         l->setText(text);
     else if (auto* e = Edit(id))
         e->setText(text);

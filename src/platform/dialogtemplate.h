@@ -110,7 +110,11 @@ public:
 
     // A control's text (button, check box, label, edit, group box title).
     QString Text(int id) const;
+    // Sets the text; a screen reader hears the new text, with its group.
     void SetText(int id, const QString& text);
+    // What a screen reader says for a control that shows no text of its own
+    // (a list box, a picture), in place of its text; its group still comes first.
+    void SetSpokenLabel(int id, const QString& label);
     // Check state of a check box or radio button; unchecking works inside an
     // exclusive group too.
     bool IsChecked(int id) const;

@@ -501,8 +501,14 @@ bool PrivateProfile::Commit() const
     const int fd = OpenLockedTemporary(temp);
     if (fd < 0)
         return false;
-    bool ok = ::ftruncate(fd, 0) == 0 && ::fchmod(fd, exists ? st.st_mode & 07777 : 0600) == 0 &&
-              WriteAll(fd, Text()) && ::fsync(fd) == 0;
+    // The replacement takes the file's owner and group as well as its mode: a
+    // save by the superuser over a user's file leaves it that user's, able to
+    // save it again. A file that cannot be given them back is left alone.
+    struct stat made {};
+    bool ok = ::ftruncate(fd, 0) == 0 && ::fstat(fd, &made) == 0 &&
+              (!exists || (made.st_uid == st.st_uid && made.st_gid == st.st_gid) ||
+               ::fchown(fd, st.st_uid, st.st_gid) == 0) &&
+              ::fchmod(fd, exists ? st.st_mode & 07777 : 0600) == 0 && WriteAll(fd, Text()) && ::fsync(fd) == 0;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());

@@ -71,13 +71,13 @@ public:
 
     // Atomically replaces the file at the loaded path with the text. A symbolic
     // link there is followed (a dangling one too): the file it leads to is written
-    // and the link kept. The replacement keeps the file's permission bits; a new
-    // file is readable by its owner only. The temporary file is ".<name>.tmp"
+    // and the link kept. The replacement keeps the file's permission bits, owner
+    // and group; a new file is readable by its owner only. The temporary file is ".<name>.tmp"
     // beside the file, written under a lock: a save cut off leaves at most that
     // one behind, and of two saves at once one complete text wins. Returns false,
     // leaving the file as it was, when the file could not be read, is read-only
-    // (no write bit, or not writable by this process), sits behind a link loop,
-    // or cannot be replaced.
+    // (no write bit, or not writable by this process), cannot be given back its
+    // owner and group, sits behind a link loop, or cannot be replaced.
     bool Commit() const;
 
 private:

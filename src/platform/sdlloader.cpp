@@ -24,7 +24,6 @@ enum class State { NotLoaded, Loaded, Missing };
 // SDL2_mixer and, through its dependencies, SDL2; set once by Load.
 std::atomic<void*> libraries{nullptr};
 std::atomic<State> state{State::NotLoaded};
-thread_local unsigned long callsBeforeLoad = 0;
 
 template <typename Function>
 Function* Find(std::atomic<Function*>& slot, const char* name)
@@ -33,10 +32,8 @@ Function* Find(std::atomic<Function*>& slot, const char* name)
     if (found != nullptr)
         return found;
     void* const handle = libraries.load(std::memory_order_acquire);
-    if (handle == nullptr) {
-        ++callsBeforeLoad;
+    if (handle == nullptr)
         return nullptr;
-    }
     found = reinterpret_cast<Function*>(dlsym(handle, name));
     slot.store(found, std::memory_order_release);
     return found;
@@ -61,8 +58,6 @@ bool Load()
 bool Loaded() { return state.load(std::memory_order_acquire) == State::Loaded; }
 
 bool Missing() { return state.load(std::memory_order_acquire) == State::Missing; }
-
-unsigned long CallsBeforeLoad() { return callsBeforeLoad; }
 
 }  // namespace SdlLoader
 
@@ -179,51 +174,6 @@ int Mix_Playing(int channel)
 {
     DUVO_SDL_FUNCTION(Mix_Playing);
     return real ? real(channel) : 0;
-}
-
-SDL_AudioStream* SDL_NewAudioStream(const SDL_AudioFormat srcFormat, const Uint8 srcChannels, const int srcRate,
-                                    const SDL_AudioFormat dstFormat, const Uint8 dstChannels, const int dstRate)
-{
-    DUVO_SDL_FUNCTION(SDL_NewAudioStream);
-    return real ? real(srcFormat, srcChannels, srcRate, dstFormat, dstChannels, dstRate) : nullptr;
-}
-
-int SDL_AudioStreamPut(SDL_AudioStream* stream, const void* buf, int len)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamPut);
-    return real ? real(stream, buf, len) : -1;
-}
-
-int SDL_AudioStreamGet(SDL_AudioStream* stream, void* buf, int len)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamGet);
-    return real ? real(stream, buf, len) : -1;
-}
-
-int SDL_AudioStreamAvailable(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamAvailable);
-    return real ? real(stream) : 0;
-}
-
-int SDL_AudioStreamFlush(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamFlush);
-    return real ? real(stream) : -1;
-}
-
-void SDL_AudioStreamClear(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_AudioStreamClear);
-    if (real)
-        real(stream);
-}
-
-void SDL_FreeAudioStream(SDL_AudioStream* stream)
-{
-    DUVO_SDL_FUNCTION(SDL_FreeAudioStream);
-    if (real)
-        real(stream);
 }
 
 }  // extern "C"

@@ -15,9 +15,4 @@ bool Loaded();
 // True once Load has found the libraries missing.
 bool Missing();
 
-// How many SDL calls made on this thread have found the libraries not yet
-// loaded. A call that fails with this count unchanged was refused by SDL
-// itself; one that moved it never reached SDL.
-unsigned long CallsBeforeLoad();
-
 }  // namespace SdlLoader

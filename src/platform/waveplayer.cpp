@@ -142,20 +142,11 @@ uint16_t WavePlayer::Open(const std::string& utf8Path)
     // Reads the format and finds the data; the samples are read as they play.
     auto sound = std::make_shared<Sound>();
     sound->event = true;
-    const unsigned long before = SdlLoader::CallsBeforeLoad();
     sound->stream = WaveStream::Open(utf8Path, kDeviceRate);
-    if (sound->stream == nullptr) {
-        // Headers that passed every check but the one that needs SDL (its
-        // converter) are opened again once the libraries are loaded.
-        if (SdlLoader::CallsBeforeLoad() == before || SdlLoader::Missing())
-            return 0;
-        sound->path = utf8Path;
-    }
+    if (sound->stream == nullptr)
+        return 0;
     std::lock_guard lock(mutex);
-    const uint16_t handle = Keep(sound);
-    if (handle != 0 && sound->stream == nullptr)
-        Post({Request::Prepare, std::move(sound)});
-    return handle;
+    return Keep(sound);
 }
 
 uint16_t WavePlayer::OpenMemory(const std::vector<uint8_t>& waveFile)
@@ -256,12 +247,6 @@ void WavePlayer::Serve(const Request& request)
 {
     Sound& sound = *request.sound;
     switch (request.kind) {
-    case Request::Prepare:
-        if (SdlLoader::Load() && sound.stream == nullptr && !sound.path.empty()) {
-            sound.stream = WaveStream::Open(sound.path, kDeviceRate);
-            sound.path.clear();
-        }
-        return;
     case Request::Close:
         if (sound.stream != nullptr && sound.stream.get() == eventSound)
             StopEventSound();

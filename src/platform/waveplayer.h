@@ -43,10 +43,12 @@ struct Mix_Chunk;
 // that would not open (or was lost with its sound server), and while the first
 // opening of a run is still under way, Play waits for its own attempt and
 // answers truly, so a machine without sound is silent, never stuck, and gets
-// 0 handles from PlayWave as it always did. Before the libraries are loaded
-// (the first sound of a run), a file whose headers pass every check made
-// without them is taken on trust and refused silently later if the decoder
-// refuses it. All public calls come from one thread.
+// 0 handles from PlayWave as it always did. A file by path is read by
+// WaveStream, which needs nothing of SDL, so one it cannot play gets 0 at
+// once. Before the libraries are loaded (the first sound of a run), a sound
+// from memory whose headers pass every check made without them is taken on
+// trust and refused silently later if SDL's decoder refuses it. All public
+// calls come from one thread.
 class WavePlayer {
 public:
     static WavePlayer& Instance();
@@ -84,14 +86,13 @@ private:
     // the player's thread touches it.
     struct Sound {
         bool event = false;                  // opened by path
-        std::string path;                    // an event sound to open once the libraries are loaded
         std::unique_ptr<WaveStream> stream;  // an event sound, read from its file as it plays
         std::vector<uint8_t> waveFile;       // a sound from memory, until it is decoded
         Mix_Chunk* chunk = nullptr;          // ... and decoded whole
     };
     enum class Device { Untried, Open, Released, Failed };
     struct Request {
-        enum Kind { Prepare, Play, Close } kind;
+        enum Kind { Play, Close } kind;
         std::shared_ptr<Sound> sound;
     };
 

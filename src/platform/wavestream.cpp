@@ -1,12 +1,10 @@
 // WaveStream: the RIFF chunks found at open, the samples decoded a piece at a
-// time into 16 bits and converted to the device's rate and channels by SDL.
+// time into 16 bits, mixed to stereo and converted to the device's rate.
 #include "wavestream.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -24,7 +22,12 @@ constexpr uint16_t kMuLaw = 0x0007;
 constexpr uint16_t kImaAdpcm = 0x0011;
 constexpr uint16_t kExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;
+constexpr uint32_t kMaxRate = 768000;
 constexpr size_t kPieceBytes = 16384;  // read per decoding step of an uncompressed file
+// Microsoft ADPCM's step never falls below 16; held below this ceiling, the
+// largest adaptation (768 / 256) cannot take it past INT_MAX.
+constexpr int kMsMinDelta = 16;
+constexpr int kMsMaxDelta = INT_MAX / 768;
 
 uint16_t Get16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t Get32(const uint8_t* p)
@@ -103,6 +106,8 @@ void DecodeImaBlock(const uint8_t* block, size_t size, int channels, std::vector
 
 // Decodes one Microsoft ADPCM block into interleaved frames appended to
 // `out`; false when the block names a coefficient set the format lacks.
+// The prediction is (sample1 * coef1 + sample2 * coef2) >> 8, rounded down
+// as the format's own decoder does, and the step adapts after each nibble.
 bool DecodeMsBlock(const uint8_t* block, size_t size, const WaveStream::Format& f, std::vector<int16_t>& out)
 {
     const int channels = f.channels;
@@ -133,10 +138,12 @@ bool DecodeMsBlock(const uint8_t* block, size_t size, const WaveStream::Format& 
         const uint8_t byte = block[head + n / 2];
         const int nibble = (n & 1) ? byte & 0x0F : byte >> 4;
         const int signedNibble = nibble >= 8 ? nibble - 16 : nibble;
-        const int predicted = (sample1[c] * coef1[c] + sample2[c] * coef2[c]) / 256 + signedNibble * delta[c];
+        // Two products of 16-bit values can sum past INT_MAX; the shifted sum is small again.
+        const int64_t weighted = int64_t(sample1[c]) * coef1[c] + int64_t(sample2[c]) * coef2[c];
+        const int predicted = int(weighted >> 8) + signedNibble * delta[c];
         sample2[c] = sample1[c];
         sample1[c] = Clamp16(predicted);
-        delta[c] = std::max(16, (kMsAdaptation[size_t(nibble)] * delta[c]) / 256);
+        delta[c] = std::clamp((kMsAdaptation[size_t(nibble)] * delta[c]) >> 8, kMsMinDelta, kMsMaxDelta);
         out.push_back(int16_t(sample1[c]));
     }
     return true;
@@ -159,7 +166,7 @@ bool ParseFormat(const uint8_t* chunk, size_t size, WaveStream::Format& f)
             return false;
         f.tag = Get16(more + 6);  // the first two bytes of the sub-format's GUID
     }
-    if (f.channels < 1 || f.channels > kMaxChannels || f.rate < 1 || f.rate > 768000)
+    if (f.channels < 1 || f.channels > kMaxChannels || f.rate < 1 || f.rate > kMaxRate)
         return false;
     switch (f.tag) {
     case kPcm:
@@ -197,7 +204,10 @@ bool ParseFormat(const uint8_t* chunk, size_t size, WaveStream::Format& f)
 
 std::unique_ptr<WaveStream> WaveStream::Open(const std::string& path, int deviceRate)
 {
+    if (deviceRate < 1 || uint32_t(deviceRate) > kMaxRate)
+        return nullptr;
     std::unique_ptr<WaveStream> stream(new WaveStream);
+    stream->deviceRate = uint32_t(deviceRate);
     stream->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (stream->fd < 0 || ::fstat(stream->fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -232,17 +242,11 @@ std::unique_ptr<WaveStream> WaveStream::Open(const std::string& path, int device
     }
     if (!haveFormat || !haveData)
         return nullptr;
-    stream->converter = SDL_NewAudioStream(AUDIO_S16SYS, uint8_t(stream->format.channels), int(stream->format.rate),
-                                           AUDIO_S16SYS, 2, deviceRate);
-    if (stream->converter == nullptr)
-        return nullptr;
     return stream;
 }
 
 WaveStream::~WaveStream()
 {
-    if (converter != nullptr)
-        SDL_FreeAudioStream(converter);
     if (fd >= 0)
         ::close(fd);
 }
@@ -265,8 +269,13 @@ bool WaveStream::ReadAt(uint64_t at, uint8_t* into, size_t count)
 void WaveStream::Rewind()
 {
     dataRead = 0;
+    decoded.clear();
+    decodedAt = 0;
+    started = false;
     ended = false;
-    SDL_AudioStreamClear(converter);
+    haveNext = false;
+    phase = 0;
+    partialAt = 4;
 }
 
 bool WaveStream::DecodeMore()
@@ -287,6 +296,7 @@ bool WaveStream::DecodeMore()
         return false;  // a file that fails part-way ends the sound there
     dataRead += count;
     decoded.clear();
+    decodedAt = 0;
     const uint8_t* p = raw.data();
     switch (f.tag) {
     case kPcm:
@@ -331,17 +341,115 @@ bool WaveStream::DecodeMore()
             return false;
         break;
     }
-    return decoded.empty() ||
-           SDL_AudioStreamPut(converter, decoded.data(), int(decoded.size() * sizeof(int16_t))) == 0;
+    return true;
+}
+
+bool WaveStream::NextFrame(Stereo& frame)
+{
+    const size_t channels = format.channels;
+    // Every decoder yields whole frames; a piece may yield none (a short
+    // ADPCM block), and each piece read moves on through the data.
+    while (decoded.size() - decodedAt < channels)
+        if (!DecodeMore())
+            return false;
+    const int16_t* s = decoded.data() + decodedAt;
+    decodedAt += channels;
+    if (channels == 1) {
+        frame = {s[0], s[0]};
+    } else if (channels == 2) {
+        frame = {s[0], s[1]};
+    } else {
+        // The first two channels are front left and right; every other one
+        // goes to both sides at half their weight.
+        int rest = 0;
+        for (size_t c = 2; c < channels; ++c)
+            rest += s[c];
+        const int weights = int(channels);  // 2 halves for the side's own channel, 1 for each other
+        frame = {(2 * s[0] + rest) / weights, (2 * s[1] + rest) / weights};
+    }
+    return true;
+}
+
+bool WaveStream::MakeFrame(Stereo& frame)
+{
+    if (ended)
+        return false;
+    const uint32_t rate = format.rate;
+    if (rate >= 2 * deviceRate) {
+        // Down to less than half the rate: the mean of the frames that fall
+        // within this device frame, so what lies above the device's range
+        // is mostly averaged away.
+        phase += rate;
+        std::array<int64_t, 2> sum{};
+        int64_t count = 0;
+        while (phase >= deviceRate) {
+            phase -= deviceRate;
+            Stereo input;
+            if (!NextFrame(input)) {
+                ended = true;
+                break;
+            }
+            sum[0] += input[0];
+            sum[1] += input[1];
+            ++count;
+        }
+        if (count == 0)
+            return false;
+        frame = {int(sum[0] / count), int(sum[1] / count)};
+        return true;
+    }
+    // Otherwise the straight line between the two decoded frames around
+    // this device frame; at the device's own rate every frame is passed on
+    // as it is.
+    if (!started) {
+        started = true;
+        if (!NextFrame(current)) {
+            ended = true;
+            return false;
+        }
+        haveNext = NextFrame(next);
+    }
+    const Stereo& to = haveNext ? next : current;
+    for (size_t c = 0; c < 2; ++c)
+        frame[c] = current[c] + int(int64_t(to[c] - current[c]) * phase / deviceRate);
+    phase += rate;
+    while (phase >= deviceRate) {
+        phase -= deviceRate;
+        if (!haveNext) {
+            ended = true;
+            break;
+        }
+        current = next;
+        haveNext = NextFrame(next);
+    }
+    return true;
 }
 
 int WaveStream::Fill(uint8_t* out, int bytes)
 {
-    while (!ended && SDL_AudioStreamAvailable(converter) < bytes) {
-        if (!DecodeMore()) {
-            SDL_AudioStreamFlush(converter);
-            ended = true;
-        }
+    int written = 0;
+    // Whole frames straight into `out`, then a frame split at the end.
+    while (partialAt == int(partial.size()) && bytes - written >= int(partial.size())) {
+        Stereo frame;
+        if (!MakeFrame(frame))
+            return written;
+        const int16_t samples[2] = {int16_t(frame[0]), int16_t(frame[1])};
+        std::memcpy(out + written, samples, sizeof samples);
+        written += int(sizeof samples);
     }
-    return std::max(0, SDL_AudioStreamGet(converter, out, bytes));
+    while (written < bytes) {
+        if (partialAt == int(partial.size())) {
+            Stereo frame;
+            if (!MakeFrame(frame))
+                break;
+            const int16_t samples[2] = {int16_t(frame[0]), int16_t(frame[1])};
+            std::memcpy(partial.data(), samples, sizeof samples);
+            partialAt = 0;
+        }
+        const int take = std::min(int(partial.size()) - partialAt, bytes - written);
+        std::memcpy(out + written, partial.data() + partialAt, size_t(take));
+        partialAt += take;
+        written += take;
+    }
+    return written;
 }

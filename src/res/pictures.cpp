@@ -79,6 +79,26 @@ QImage RenderResourcePicture(int number, qreal dpr)
     return image;
 }
 
+QString BackDesignName(int number)
+{
+    static const char* const designs[kStandardBackCount] = {
+        "red and blue basket weave",
+        "green, yellow and blue lattice weave",
+        "red toy robot on blue",
+        "red roses on black",
+        "vines with fruit on black",
+        "vines with fruit on blue",
+        "five clownfish",
+        "clownfish among sea grass",
+        "spiral seashell on a rainbow",
+        "castle on a hill at night",
+        "palm tree on a beach",
+        "hand holding playing cards",
+    };
+    const int k = number - kFirstBackPicture;
+    return k >= 0 && k < kStandardBackCount ? QString::fromLatin1(designs[k]) : QString();
+}
+
 QPixmap ResourcePicture(int number, qreal dpr)
 {
     QHash<quint64, QPixmap>& cache = PictureCache();

@@ -27,6 +27,9 @@ QImage RenderResourcePicture(int number, qreal dpr);
 // ResourcePicture.
 void PrerenderPictures(const std::vector<int>& numbers, qreal dpr);
 
+// The design of standard back `number` (53..64) in a few words, as a screen reader says it.
+QString BackDesignName(int number);
+
 // Toolbar button picture `index` (0 .. kToolbarPictureCount - 1, the strip order), 16 x 15 logical pixels.
 // Its strokes that sit on the window are drawn in `ink`; the rest keeps its own colours.
 QPixmap ToolbarPicture(int index, qreal dpr, const QColor& ink);

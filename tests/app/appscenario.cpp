@@ -1,6 +1,8 @@
 // Runs the real application with a scripted player, for the start-up and exit tests:
-//   app_scenario geometry | exit | win-no | idle
+//   app_scenario geometry | exit | win-no | idle | start-sound
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "gamesettings.h"
 #include "keygroups.h"
 #include "resourceids.h"
+#include "sound.h"
 
 namespace {
 void PrintGeometry(CMainFrame& frame)
@@ -36,6 +40,36 @@ void PrintGeometry(CMainFrame& frame)
                                  toolbarBottom < s.topOffset);
     std::printf("resizable=%d\n", frame.minimumSize() != frame.maximumSize());
     std::fflush(stdout);
+}
+
+// The process's peak resident memory so far, in KiB; -1 when it cannot be read.
+long PeakMemoryKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Leaves by Game > Exit as a player does: a click on the menu bar, then on
+// the item once its menu shows.
+void ExitByGameMenu(CMainFrame& frame)
+{
+    QMenuBar* bar = frame.menuBar();
+    QAction* game = bar->actions().at(0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+    auto* shown = new QTimer(&frame);
+    shown->setInterval(10);
+    QObject::connect(shown, &QTimer::timeout, [&frame, game, shown] {
+        QMenu* menu = game->menu();
+        if (!menu->isVisible())
+            return;
+        shown->stop();
+        QAction* exit = frame.MenuAction(ID_APP_EXIT);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exit).center());
+    });
+    shown->start();
 }
 
 // Wins the dealt game by clicking every pair, as a player who remembers everything.
@@ -83,6 +117,16 @@ int main(int argc, char* argv[])
                 QTest::keyClick(name, Qt::Key_Return);
             });
             WinGame(frame);
+        } else if (scenario == "start-sound") {
+            // The start sound plays on while the player looks at the board for
+            // two seconds; then the peak memory so far, and Game > Exit.
+            std::printf("sound=%d\n", soundDeviceId != 0 ? 1 : 0);
+            std::fflush(stdout);
+            QTimer::singleShot(2000, &frame, [&frame] {
+                std::printf("peak=%ld\n", PeakMemoryKiB());
+                std::fflush(stdout);
+                ExitByGameMenu(frame);
+            });
         } else if (scenario == "idle") {
             std::printf("ready\n");
             std::fflush(stdout);

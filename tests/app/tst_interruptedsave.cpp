@@ -7,12 +7,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +62,26 @@ struct Savers {
         return Kill(pid);
     }
 };
+
+// The file's whole text and the inode it was read from; false when it cannot be read.
+bool ReadWhole(const std::string& path, std::string& text, ino_t& inode)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    inode = st.st_ino;
+    text.clear();
+    char buffer[65536];
+    for (ssize_t got; ok && (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        ok = got > 0 || errno == EINTR;
+        if (got > 0)
+            text.append(buffer, size_t(got));
+    }
+    ::close(fd);
+    return ok;
+}
 
 // Everything beside the settings file other than the one temporary file a save may leave.
 QStringList Strays(const QString& folder)
@@ -155,26 +178,42 @@ void TestInterruptedSave::concurrentSavesLeaveOneWholeFile()
     QVERIFY(variant[0] != variant[1]);
 
     // Two programs save their own variant over and over into the same file; the
-    // file is read all the while, and they are killed at random moments.
+    // file is read all the while, and they are killed at random moments once
+    // both have been seen saving in this round, however long a busy machine
+    // takes to start them. A save replaces the file, so a text read from
+    // another file than the round began with is a save of this round.
     std::mt19937 random(4711);
     std::uniform_int_distribution<int> delayUs(0, 20000);
     int seen[2] = {0, 0};
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    for (int round = 0; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
+    for (int round = 0; round < 40 && (round == 0 || std::chrono::steady_clock::now() < deadline); ++round) {
+        std::string text;
+        ino_t startInode = 0;
+        QVERIFY(ReadWhole(path, text, startInode));
         Savers savers;
         const pid_t first = SpawnSaver(path, 0);
         const pid_t second = SpawnSaver(path, 1);
         QVERIFY(first > 0 && second > 0);
         savers.running = {first, second};
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs(random) + 20000);
+        bool savedThisRound[2] = {false, false};
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        auto until = std::chrono::steady_clock::time_point::max();
         while (std::chrono::steady_clock::now() < until) {
-            PrivateProfile now;
-            QVERIFY2(now.Load(path), "the settings file is missing");
-            const int which = now.Text() == variant[0] ? 0 : now.Text() == variant[1] ? 1 : -1;
-            QVERIFY2(which >= 0, qPrintable(QStringLiteral("mixed settings file in round %1 (%2 bytes)")
-                                                .arg(round)
-                                                .arg(now.Text().size())));
+            QVERIFY2(std::chrono::steady_clock::now() < giveUp, "the two programs did not both save within a minute");
+            ino_t inode = 0;
+            QVERIFY2(ReadWhole(path, text, inode), "the settings file is missing");
+            // Before the first save of all, the file still holds the text it started with.
+            const bool untouched = round == 0 && inode == startInode && text == start.Text();
+            const int which = text == variant[0] ? 0 : text == variant[1] ? 1 : -1;
+            QVERIFY2(which >= 0 || untouched, qPrintable(QStringLiteral("mixed settings file in round %1 (%2 bytes)")
+                                                             .arg(round)
+                                                             .arg(text.size())));
+            if (which < 0)
+                continue;
             ++seen[which];
+            savedThisRound[which] = savedThisRound[which] || inode != startInode;
+            if (savedThisRound[0] && savedThisRound[1] && until == std::chrono::steady_clock::time_point::max())
+                until = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs(random));
         }
         QVERIFY(savers.Stop(first));
         QVERIFY(savers.Stop(second));

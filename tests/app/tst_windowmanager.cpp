@@ -101,8 +101,12 @@ QString TallTitleBarConfig(const QString& folder)
 }
 #endif
 
-// Starts openbox on $DISPLAY and waits until it has taken the screen (it names
-// itself on the root window). Returns its process id, or 0.
+// Starts openbox on $DISPLAY and waits until it manages windows. It names
+// itself on the root window early in its start and drops the requests to map
+// a window that reach it before its start is over (seconds later on a busy
+// machine): a window mapped then is never managed, and never activated. So a
+// probe window is mapped, again every quarter second, until openbox has framed
+// it. Returns openbox's process id, or 0.
 pid_t StartOpenbox(QString& problem)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -111,7 +115,10 @@ pid_t StartOpenbox(QString& problem)
         xcb_disconnect(connection);
         return 0;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -140,9 +147,16 @@ pid_t StartOpenbox(QString& problem)
     posix_spawn_file_actions_destroy(&actions);
     QElapsedTimer waited;
     waited.start();
-    while (pid > 0 && Cardinals(connection, root, "_NET_SUPPORTING_WM_CHECK").empty()) {
+    QElapsedTimer sinceMap;
+    while (pid > 0 && Cardinals(connection, probe, "_NET_FRAME_EXTENTS").empty()) {
+        if ((!sinceMap.isValid() || sinceMap.elapsed() >= 250) &&
+            !Cardinals(connection, screen->root, "_NET_SUPPORTING_WM_CHECK").empty()) {
+            xcb_map_window(connection, probe);
+            xcb_flush(connection);
+            sinceMap.start();
+        }
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid || waited.elapsed() > 20000) {
+        if (::waitpid(pid, &status, WNOHANG) == pid || waited.elapsed() > 60000) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             pid = 0;
@@ -150,6 +164,8 @@ pid_t StartOpenbox(QString& problem)
         }
         QThread::msleep(20);
     }
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
     xcb_disconnect(connection);
     if (pid == 0)
         problem = "openbox could not be started (scripts/deps.sh --tests installs it)";
@@ -289,10 +305,12 @@ void TestWindowManager::initTestCase()
     // The work area the window manager derives from the panel reaches the program.
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry().top(), DUVO_TOP_PANEL, 10000);
 #endif
-    Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
     // The frame comes once openbox has taken the window; the window is then fitted to it.
     QTRY_VERIFY_WITH_TIMEOUT(Frame().frameGeometry() != Frame().geometry(), 10000);
+    // Only a window openbox manages can be activated: a request made before
+    // it has taken the window (late on a busy machine) is dropped.
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame(), 10000));
     QTRY_COMPARE_WITH_TIMEOUT(Frame().frameGeometry(), Expected(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(OuterOnServer(&Frame()), Expected(), 10000);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "crtrandom.h"
 #include "framefixture.h"
 #include "resourceids.h"
 #include "stringtable.h"
@@ -104,6 +105,7 @@ private slots:
     void faceDownCellsNeverTellTheirCard();
     void speaksThePlayersLanguage_data();
     void speaksThePlayersLanguage();
+    void aPeekedCellIsNamedAsShownThroughAReshuffle();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -348,6 +350,47 @@ void TestBoardAccessible::speaksThePlayersLanguage()
     QVERIFY(menuBar->childCount() > 0);
     QCOMPARE(menuBar->child(0)->text(QAccessible::Name), gameMenu);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+}
+
+// A peek is shown (C held) when a miss brings a reshuffle: the peeked cell
+// still shows the card it showed, and is turned down at the peek's end
+// without ever showing the card the reshuffle put there. That card must
+// never be named.
+void TestBoardAccessible::aPeekedCellIsNamedAsShownThroughAReshuffle()
+{
+    frame = MakeFrame([](GameSettings& s) {
+        s.cardCount = 16;
+        s.gameType = MatchColorAndValue;
+        s.randomShuffle = 1;
+        s.shuffleOdds = 5;
+        s.cheatEnabled = 1;
+    });
+    QVERIFY(frame);
+    const Board& board = frame->GameBoard();
+    for (int game = 0; game < 200; ++game) {
+        if (game)
+            frame->NewGame();
+        GameRandom().Seed(uint32_t(game));  // each game its own chance of a reshuffle
+        const auto [a, b] = MismatchedPair(*frame);
+        ClickCell(*frame, a);
+        QTest::mousePress(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+        QCOMPARE(frame->State().peekShown, 1);
+        const int peeked = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
+        if (peeked == b) {
+            QTest::mouseRelease(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+            continue;
+        }
+        const int before = board.cellImage[peeked];
+        QCOMPARE(SpokenDiffersFromShown(*frame), QString());  // and the board is painted as a player sees it
+        ClickCell(*frame, b);
+        const bool moved = board.cellImage[peeked] != before;
+        QCOMPARE(SpokenDiffersFromShown(*frame), QString());
+        QTest::mouseRelease(frame->Client(), Qt::RightButton, {}, CellCenter(*frame, a));
+        QCOMPARE(SpokenDiffersFromShown(*frame), QString());
+        if (moved)
+            return;
+    }
+    QFAIL("no reshuffle moved the peeked card in 200 games");
 }
 
 QTEST_MAIN(TestBoardAccessible)

@@ -4,6 +4,9 @@
 #include <QtTest>
 #include <map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "files.h"
 #include "framefixture.h"
 #include "bitmapfiles.h"
@@ -32,6 +35,17 @@ QByteArray SolidBitmap(int width, int height, QRgb colour)
     return file;
 }
 
+// Writes `bytes` under a file name given as bytes, which need not be UTF-8;
+// false when it cannot be written.
+bool WriteFileNamed(const std::string& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && whole;
+}
+
 QImage CellImage(CMainFrame& frame, int cell)
 {
     QImage image = ClientDeviceImage(frame);
@@ -47,6 +61,7 @@ QImage CellImage(CMainFrame& frame, int cell)
 class TestFrameDrawing : public QObject {
     Q_OBJECT
 private slots:
+    void fileBackStretchedWithOutline_data();
     void fileBackStretchedWithOutline();
     void imageMagickBmp3BackDrawn();
     void unloadableBackFileFallsBackAndClears_data();
@@ -56,20 +71,30 @@ private slots:
     void chosenStandardBack();
 };
 
+void TestFrameDrawing::fileBackStretchedWithOutline_data()
+{
+    QTest::addColumn<QByteArray>("name");  // the file's name as the file system holds it
+    QTest::newRow("plain name") << QByteArray("red.bmp");
+    QTest::newRow("UTF-8 name") << QByteArray("Rückseite ♣.bmp");
+    // Names from a system that wrote Latin-1, or any bytes at all: the
+    // settings file keeps them as they are, and so must the loading.
+    QTest::newRow("Latin-1 name") << QByteArray("R\xfc" "ckseite.bmp");
+    QTest::newRow("name of bytes that are no text") << QByteArray("\xff\xfe\x80\xc3.bmp");
+}
+
 void TestFrameDrawing::fileBackStretchedWithOutline()
 {
+    QFETCH(QByteArray, name);
     QTemporaryDir dir;
-    const QString path = dir.filePath("red.bmp");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(SolidBitmap(16, 16, qRgb(255, 0, 0)));
-    file.close();
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/" + name.toStdString();
+    QVERIFY(WriteFileNamed(path, SolidBitmap(16, 16, qRgb(255, 0, 0))));
     auto frame = MakeFrame([&](GameSettings& s) {
         s.backFromFile = 1;
-        s.backFile = path.toStdString();
+        s.backFile = path;
     });
     QVERIFY(frame);
     QCOMPARE(gameSettings.backFromFile, 1);
+    QCOMPARE(gameSettings.backFile, path);
     const QImage cell = CellImage(*frame, 3);
     for (QPoint p : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 95), QPoint(70, 95), QPoint(35, 0), QPoint(0, 50)})
         QCOMPARE(cell.pixel(p) & 0xFFFFFF, 0u);

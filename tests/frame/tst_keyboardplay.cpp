@@ -9,6 +9,7 @@
 #include "boardaccessible.h"
 #include "commondialogs.h"
 #include "framefixture.h"
+#include "keyeventtimes.h"
 #include "resourceids.h"
 
 Q_DECLARE_METATYPE(TurnResult)
@@ -49,6 +50,51 @@ void PlayHold(QWidget* widget, Qt::Key key, const QString& events, const std::fu
             QTest::qWait(20);
             during();
         }
+    }
+}
+
+// The X key code of a key as the tests' X server would send it.
+constexpr quint32 KeyCodeOf(Qt::Key key) { return key == Qt::Key_C ? 54 : key == Qt::Key_Return ? 36 : 65; }
+
+// Plays events written with the X server's time of each: "P10" a press at
+// 10 ms, "p700" a press flagged as auto-repeat, "R", "r" releases; "~300"
+// waits 300 ms before delivering the next event (20 ms otherwise). Delivered
+// directly, an event carries its time; `bridged`, it arrives as the
+// accessibility bridge delivers it, a copy without its time, after the server
+// has already sent every event of the row. `during` runs after each event but the last.
+void PlayTimed(QWidget* widget, Qt::Key key, const QString& events, bool bridged, const std::function<void()>& during)
+{
+    struct Timed {
+        QEvent::Type type;
+        bool autoRepeat;
+        quint32 time;
+        int waitBefore;
+    };
+    std::vector<Timed> timed;
+    int wait = 0;
+    for (const QString& token : events.split(' ', Qt::SkipEmptyParts)) {
+        if (token.startsWith('~')) {
+            wait = token.mid(1).toInt();
+            continue;
+        }
+        const QChar e = token[0];
+        timed.push_back({e.toLower() == 'p' ? QEvent::KeyPress : QEvent::KeyRelease, e.isLower(),
+                         token.mid(1).toUInt(), wait});
+        wait = 0;
+    }
+    KeyEventTimes::Instance().Clear();
+    if (bridged)
+        for (const Timed& t : timed)
+            KeyEventTimes::Instance().Record(t.type == QEvent::KeyPress, KeyCodeOf(key), t.time);
+    for (size_t i = 0; i < timed.size(); ++i) {
+        const Timed& t = timed[i];
+        QTest::qWait(t.waitBefore ? t.waitBefore : i ? 20 : 0);
+        QKeyEvent event(t.type, key, Qt::NoModifier, KeyCodeOf(key), 0, 0,
+                        key == Qt::Key_Space ? QStringLiteral(" ") : QString(), t.autoRepeat);
+        event.setTimestamp(bridged ? 0 : t.time);
+        QApplication::sendEvent(widget, &event);
+        if (i + 1 < timed.size())
+            during();
     }
 }
 
@@ -94,6 +140,10 @@ private slots:
     void arrowMoves();
     void spaceHeldShowsSecondCardUntilReleased_data();
     void spaceHeldShowsSecondCardUntilReleased();
+    void timedHoldEndsAtItsRelease_data();
+    void timedHoldEndsAtItsRelease();
+    void timedTapsAreTurnsEach_data();
+    void timedTapsAreTurnsEach();
     void peekChargedOncePerHold_data();
     void peekChargedOncePerHold();
     void anotherKeyEndsAWaitingRelease();
@@ -230,6 +280,82 @@ void TestKeyboardPlay::spaceHeldShowsSecondCardUntilReleased()
     QCOMPARE(board.faceUp[b], 0);
     QCOMPARE(frame->State().firstPickNext, 1);
     QCOMPARE(frame->State().score, 19);
+}
+
+void TestKeyboardPlay::timedHoldEndsAtItsRelease_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("bridged");
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("space, repeats flagged") << int(Qt::Key_Space) << false << "P10 r700 p700 r740 p740 r780 p780 R800";
+    QTest::newRow("enter, repeats flagged, bridged") << int(Qt::Key_Return) << true << "P10 r700 p700 r740 p740 R760";
+    QTest::newRow("space, repeats unflagged, bridged") << int(Qt::Key_Space) << true << "P10 R700 P700 R740 P740 R780 P780 R790";
+    QTest::newRow("space, repeats mixed, bridged") << int(Qt::Key_Space) << true << "P10 r700 p700 R740 P740 r780 p780 R800";
+    // The bridge can hold a repeat's press back longer than any grace.
+    QTest::newRow("a repeat's halves 400 ms apart, bridged") << int(Qt::Key_Space) << true << "P10 R700 ~400 P700 R740 ~300 P740 R900";
+    QTest::newRow("a tap") << int(Qt::Key_Return) << false << "P10 R90";
+    QTest::newRow("a tap, bridged") << int(Qt::Key_Space) << true << "P10 R90";
+}
+
+// With the server's time of each event known, the second card of a miss
+// shows for as long as the key is down, repeats and all, and is face down as
+// soon as the real release is delivered: no waiting to see whether a press follows.
+void TestKeyboardPlay::timedHoldEndsAtItsRelease()
+{
+    QFETCH(int, key);
+    QFETCH(bool, bridged);
+    QFETCH(QString, hold);
+    Board& board = frame->GameBoard();
+    const auto [a, b] = MismatchedPair(*frame);
+    ClickCell(*frame, a);
+    QVERIFY(NavigateTo(*frame, b));
+    const QImage face = PictureOnBoard(board.cellImage[b]);
+    int shown = 0;
+    PlayTimed(frame->Client(), Qt::Key(key), hold, bridged, [&] {
+        QCOMPARE(board.faceUp[b], 1);
+        QCOMPARE(frame->State().score, 20);
+        ++shown;
+    });
+    QCOMPARE(shown, hold.count(QRegularExpression("[PpRr]")) - 1);
+    QCOMPARE(board.faceUp[b], 0);
+    QCOMPARE(board.faceUp[a], 0);
+    QCOMPARE(frame->State().score, 19);
+    QTest::qWait(2 * KeyHold::kGraceMs);
+    QCOMPARE(board.faceUp[b], 0);
+    QCOMPARE(frame->State().firstPickNext, 1);
+    QCOMPARE(frame->State().score, 19);
+}
+
+void TestKeyboardPlay::timedTapsAreTurnsEach_data()
+{
+    QTest::addColumn<bool>("bridged");
+    QTest::addColumn<QString>("taps");
+    QTest::newRow("10 ms apart") << false << "P10 R40 ~10 P50 R80";
+    QTest::newRow("50 ms apart") << false << "P10 R60 ~50 P110 R160";
+    QTest::newRow("150 ms apart") << false << "P10 R60 ~150 P210 R260";
+    QTest::newRow("50 ms apart, bridged") << true << "P10 R60 ~50 P110 R160";
+    QTest::newRow("150 ms apart, bridged") << true << "P10 R60 ~150 P210 R260";
+    QTest::newRow("50 ms apart, the first press held and repeating") << false << "P10 r700 p700 R720 ~50 P770 R800";
+    QTest::newRow("released and pressed in one delivery, bridged") << true << "P10 R60 ~0 P110 R160";
+}
+
+// Two taps of Space on the second card of a miss are two turns, however
+// quickly they come: the first ends the miss, the second turns the card
+// again as a new first pick.
+void TestKeyboardPlay::timedTapsAreTurnsEach()
+{
+    QFETCH(bool, bridged);
+    QFETCH(QString, taps);
+    Board& board = frame->GameBoard();
+    const auto [a, b] = MismatchedPair(*frame);
+    ClickCell(*frame, a);
+    QVERIFY(NavigateTo(*frame, b));
+    PlayTimed(frame->Client(), Qt::Key_Space, taps, bridged, [] {});
+    QTest::qWait(2 * KeyHold::kGraceMs);
+    QCOMPARE(frame->State().score, 19);
+    QCOMPARE(board.faceUp[a], 0);
+    QCOMPARE(board.faceUp[b], 1);
+    QCOMPARE(frame->State().firstPickNext, 0);
 }
 
 void TestKeyboardPlay::peekChargedOncePerHold_data()

@@ -1,12 +1,23 @@
-// One held key however its events arrive, without a window: repeats at many
-// rhythms are one hold, a release ends it after the grace, another key or a
-// lost focus ends it sooner.
+// One held key however its events arrive, without a window, when the events
+// carry no time (the timed cases are played through the frame): repeats at
+// many rhythms are one hold, a release ends it after the grace, another key
+// or a lost focus ends it sooner.
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QtTest>
 
 #include "keyboardplay.h"
 
 namespace {
+// A key event as a synthetic source sends it: no time stamp, no key code,
+// so the hold falls back on its grace.
+QKeyEvent Key(QEvent::Type type, bool autoRepeat)
+{
+    return QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+}
+QKeyEvent Down(bool autoRepeat = false) { return Key(QEvent::KeyPress, autoRepeat); }
+QKeyEvent Up(bool autoRepeat = false) { return Key(QEvent::KeyRelease, autoRepeat); }
+
 struct Hold {
     QObject context;
     int begins = 0, ends = 0;
@@ -27,9 +38,9 @@ qint64 Play(KeyHold& hold, const QString& events, int gapMs)
         if (e.toLower() == 'p') {
             if (sinceRelease.isValid())
                 longest = std::max(longest, sinceRelease.elapsed());
-            hold.Press(e.isLower());
+            hold.Press(Down(e.isLower()));
         } else {
-            hold.Release(e.isLower());
+            hold.Release(Up(e.isLower()));
             sinceRelease.start();
         }
         QTest::qWait(gapMs);
@@ -89,11 +100,11 @@ void TestKeyHold::repeatsAtAnyRhythmAreOneHold()
 void TestKeyHold::releaseEndsTheHoldOnlyAfterTheGrace()
 {
     Hold h;
-    h.hold.Press(false);
+    h.hold.Press(Down());
     QCOMPARE(h.begins, 1);
     QVERIFY(h.hold.Held());
     QElapsedTimer sinceRelease;
-    h.hold.Release(false);
+    h.hold.Release(Up());
     sinceRelease.start();
     QCOMPARE(h.ends, 0);
     QTRY_COMPARE(h.ends, 1);
@@ -101,9 +112,9 @@ void TestKeyHold::releaseEndsTheHoldOnlyAfterTheGrace()
     QVERIFY(sinceRelease.elapsed() >= KeyHold::kGraceMs * 95 / 100);
     QVERIFY(!h.hold.Held());
     // A repeat flagged as such after the end starts nothing; a real press does.
-    h.hold.Press(true);
+    h.hold.Press(Down(true));
     QCOMPARE(h.begins, 1);
-    h.hold.Press(false);
+    h.hold.Press(Down());
     QCOMPARE(h.begins, 2);
 }
 
@@ -111,11 +122,11 @@ void TestKeyHold::anotherKeySettlesAWaitingRelease()
 {
     Hold h;
     h.hold.Settle();  // nothing held: nothing happens
-    h.hold.Press(false);
+    h.hold.Press(Down());
     h.hold.Settle();  // held, no release waiting: the hold goes on
     QCOMPARE(h.ends, 0);
     QVERIFY(h.hold.Held());
-    h.hold.Release(false);
+    h.hold.Release(Up());
     h.hold.Settle();
     QCOMPARE(h.ends, 1);
     QVERIFY(!h.hold.Held());
@@ -130,7 +141,7 @@ void TestKeyHold::cancelEndsAHoldOnTheNextTurn()
     h.hold.Cancel();
     QCoreApplication::processEvents();
     QCOMPARE(h.ends, 0);
-    h.hold.Press(false);
+    h.hold.Press(Down());
     h.hold.Cancel();
     QVERIFY(!h.hold.Held());
     QCOMPARE(h.ends, 0);
@@ -138,8 +149,8 @@ void TestKeyHold::cancelEndsAHoldOnTheNextTurn()
     QTest::qWait(KeyHold::kGraceMs * 3 / 2);
     QCOMPARE(h.ends, 1);
     // With its release already waiting, the hold still ends once.
-    h.hold.Press(false);
-    h.hold.Release(false);
+    h.hold.Press(Down());
+    h.hold.Release(Up());
     h.hold.Cancel();
     QTRY_COMPARE(h.ends, 2);
     QTest::qWait(KeyHold::kGraceMs * 3 / 2);

@@ -201,6 +201,9 @@ void TestScreenReader::aGameByKeysIsSpoken()
     mark = TranscriptSize();
     const int pressesBefore = keys.presses;
     Xdotool({"keydown", "space"});
+    // A hold lasts from when its press reaches the board: Orca is asked about
+    // every key first, and answers seconds late on a busy machine.
+    QVERIFY(WaitFor([&] { return board.faceUp[b] == 1; }, kSpeechWaitMs));
     Spin(kHoldMs);
     QVERIFY(SamePicture(ScreenCell(b), PictureOnBoard(board.cellImage[b])));
     QCOMPARE(board.faceUp[b], 1);
@@ -221,6 +224,7 @@ void TestScreenReader::aGameByKeysIsSpoken()
     QVERIFY(Heard(card(c), mark));
     mark = TranscriptSize();
     Xdotool({"keydown", "c"});
+    QVERIFY(WaitFor([&] { return frame->State().peekShown == 1; }, kSpeechWaitMs));
     Spin(kHoldMs);
     QCOMPARE(frame->State().peekShown, 1);
     const int d = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);

@@ -357,6 +357,8 @@ void TestSound::waveFormatsPlay_data()
     QTest::newRow("16-bit mono 22050 Hz") << 22050 << 16 << 1 << 750.0 << QString();
     QTest::newRow("16-bit stereo 44100 Hz") << 44100 << 16 << 2 << 550.0 << QString();
     QTest::newRow("16-bit mono 48000 Hz") << 48000 << 16 << 1 << 850.0 << QString();
+    QTest::newRow("16-bit mono 96000 Hz") << 96000 << 16 << 1 << 950.0 << QString();
+    QTest::newRow("16-bit stereo 192000 Hz") << 192000 << 16 << 2 << 650.0 << QString();
     QTest::newRow("IMA ADPCM mono 22050 Hz") << 22050 << 16 << 1 << 700.0 << "ima-adpcm";
     QTest::newRow("MS ADPCM stereo 22050 Hz") << 22050 << 16 << 2 << 600.0 << "ms-adpcm";
     QTest::newRow("mu-law mono 8000 Hz") << 8000 << 16 << 1 << 450.0 << "u-law";

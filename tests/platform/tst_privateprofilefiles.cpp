@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,14 +56,17 @@ Outcome LoadAndSave(const std::string& path)
     return outcome;
 }
 
+constexpr uid_t kNobody = 65534;  // the account, and its group nogroup
+constexpr gid_t kUsers = 100;      // a group of Debian's base system
+
 // Runs the save in a child switched to another account (nobody), which the
-// superuser alone can do. Empty when the child could not be run so.
-std::optional<Outcome> LoadAndSaveAsAnotherAccount(const std::string& path)
+// superuser alone can do; `groups` are its supplementary groups. Empty when
+// the child could not be run so.
+std::optional<Outcome> LoadAndSaveAsAnotherAccount(const std::string& path, const std::vector<gid_t>& groups = {})
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        const uid_t nobody = 65534;
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             ::_exit(4);
         const Outcome outcome = LoadAndSave(path);
         ::_exit((outcome.read ? 2 : 0) | (outcome.saved ? 1 : 0));
@@ -89,6 +94,8 @@ private slots:
     void readOnlyFileIsLeftAlone();
     void replacedFileKeepsItsMode_data();
     void replacedFileKeepsItsMode();
+    void replacedFileKeepsItsOwner_data();
+    void replacedFileKeepsItsOwner();
 };
 
 // A file the saver cannot read is never replaced, even where the folder would
@@ -318,6 +325,61 @@ void TestPrivateProfileFiles::replacedFileKeepsItsMode()
     QCOMPARE(ReadFile(path), mode >= 0 ? std::string("[Other Game]\nLevel=3\n[Deck]\nCards=8\n")
                                        : std::string("[Deck]\nCards=8\n"));
     QVERIFY(!QFileInfo::exists(stale));
+}
+
+// The replacement keeps the file's owner and group: the superuser saving a
+// user's file (under sudo, say) leaves it that user's, and a user saving a
+// file of a group it belongs to keeps that group. A file the saver cannot
+// give back its group is left alone, as a read-only one is.
+void TestPrivateProfileFiles::replacedFileKeepsItsOwner_data()
+{
+    QTest::addColumn<bool>("asSuperuser");  // otherwise as nobody
+    QTest::addColumn<bool>("inUsers");      // the saver, as nobody, is a member of the group users
+    QTest::addColumn<int>("group");         // of the file, which nobody owns
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("nobody's file saved by the superuser") << true << false << int(kNobody) << true;
+    QTest::newRow("nobody's file of group users saved by the superuser") << true << false << int(kUsers) << true;
+    QTest::newRow("own file of group users, a member") << false << true << int(kUsers) << true;
+    QTest::newRow("own file of group users, not a member") << false << false << int(kUsers) << false;
+    QTest::newRow("own file of own group") << false << false << int(kNobody) << true;
+}
+
+void TestPrivateProfileFiles::replacedFileKeepsItsOwner()
+{
+    QFETCH(bool, asSuperuser);
+    QFETCH(bool, inUsers);
+    QFETCH(int, group);
+    QFETCH(bool, replaced);
+    if (::geteuid() != 0)
+        QSKIP("only the superuser can give files to another account and save as one");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+    const QString path = dir.filePath("Duvo32.ini");
+    WriteFile(path, kForeign);
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(::chown(name.constData(), kNobody, gid_t(group)) == 0);
+    QVERIFY(::chmod(name.constData(), 0664) == 0);
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+
+    if (asSuperuser) {
+        QCOMPARE(Save(path.toStdString()), replaced);
+    } else {
+        const std::optional<Outcome> outcome =
+            LoadAndSaveAsAnotherAccount(path.toStdString(), inUsers ? std::vector<gid_t>{kUsers} : std::vector<gid_t>{});
+        QVERIFY2(outcome, "the save could not be run as another account");
+        QVERIFY(outcome->read);
+        QCOMPARE(outcome->saved, replaced);
+    }
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, kNobody);
+    QCOMPARE(after.st_gid, gid_t(group));
+    QCOMPARE(Mode(path), 0664);
+    QCOMPARE(after.st_ino == before.st_ino, !replaced);
+    QCOMPARE(ReadFile(path), replaced ? std::string("[Other Game]\nLevel=3\n[Deck]\nCards=8\n") : kForeign);
+    QCOMPARE(Entries(dir.path()), QStringList{"Duvo32.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestPrivateProfileFiles)

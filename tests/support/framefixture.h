@@ -1,6 +1,7 @@
 // Test helpers for tests that drive the real main window (frame and options tests).
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 #include "answermodal.h"
 #include "screenimage.h"
 #include "backimages.h"
+#include "boardaccessible.h"
 #include "cbackpalette.h"
 #include "cdib.h"
 #include "clientarea.h"
@@ -97,6 +99,49 @@ inline std::map<int, std::vector<int>> KeyGroups(CMainFrame& frame)
 
 inline std::pair<int, int> MismatchedPair(CMainFrame& frame) { return MismatchedPair(frame.GameBoard(), CardsBy::Cell); }
 inline std::pair<int, int> MatchingPair(CMainFrame& frame) { return MatchingPair(frame.GameBoard(), CardsBy::Cell); }
+
+// What a screen reader is told of every cell in play against what the board
+// shows there: a cell named face up shows that card's face, a cell named face
+// down or matched shows no card's face (the one dealt there least of all).
+// Empty when they agree; otherwise the first cell that differs, and how.
+inline QString SpokenDiffersFromShown(CMainFrame& frame)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
+    QAccessibleTableInterface* table = nullptr;
+    std::function<void(QAccessibleInterface*)> find = [&](QAccessibleInterface* node) {
+        if (!table && node->role() == QAccessible::Table)
+            table = node->tableInterface();
+        for (int i = 0; i < node->childCount() && !table; ++i)
+            if (QAccessibleInterface* child = node->child(i))
+                find(child);
+    };
+    find(window);
+    if (!table)
+        return QStringLiteral("no board table");
+    const Board& board = frame.GameBoard();
+    const QImage shown = ClientImage(frame);
+    const QRgb windowColour = shown.pixel(2, board.cellRect[0].top + kCardHeight / 2);
+    for (int p = 0; p < board.CardsInPlay(); ++p) {
+        const int cell = board.CellOf(p);
+        QAccessibleInterface* accessible = table->cellAt(p / board.state.columns, p % board.state.columns);
+        if (!accessible)
+            return QStringLiteral("no accessible cell at position %1").arg(p);
+        const QString name = accessible->text(QAccessible::Name);
+        const CellRect& r = board.cellRect[cell];
+        const QImage pixels = shown.copy(r.left, r.top, kCardWidth, kCardHeight);
+        if (name.endsWith(QStringLiteral(", face up"))) {
+            int named = 0;
+            for (int card = 1; card <= 52 && !named; ++card)
+                if (name.contains(QStringLiteral(", %1, face up").arg(CardName(card))))
+                    named = card;
+            if (!named || !SamePicture(pixels, PictureOnBoard(named, windowColour)))
+                return QStringLiteral("\"%1\" is not what the cell shows").arg(name);
+        } else if (SamePicture(pixels, PictureOnBoard(board.cellImage[cell], windowColour))) {
+            return QStringLiteral("\"%1\" while the cell shows its card").arg(name);
+        }
+    }
+    return QString();
+}
 
 inline void ClickCell(CMainFrame& frame, int cell, Qt::MouseButton button = Qt::LeftButton)
 {

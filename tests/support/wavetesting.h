@@ -1,4 +1,5 @@
-// Test wave files written byte by byte: sine tones as 8-bit or 16-bit PCM.
+// Test wave files written byte by byte: sine tones as 8-bit or 16-bit PCM, and
+// files of any header, true or not.
 #pragma once
 
 #include <QByteArray>
@@ -57,3 +58,50 @@ inline QByteArray ToneWaveBytes(const ToneWave& tone)
 }
 
 inline bool WriteToneWave(const QString& path, const ToneWave& tone) { return WriteFile(path, ToneWaveBytes(tone)); }
+
+// The format chunk of a wave file as it is written, whatever it claims.
+struct WaveHeader {
+    uint16_t tag = 1;  // PCM
+    uint16_t channels = 1;
+    uint32_t rate = 8000;
+    uint16_t blockAlign = 2;
+    uint16_t bits = 16;
+    QByteArray extra;         // written after the 16 bytes with its size, when not null
+    int64_t dataSize = -1;    // what the data chunk claims; its real size when negative
+};
+
+// A RIFF file of `header` and `data`.
+inline QByteArray WaveFileBytes(const WaveHeader& header, const QByteArray& data)
+{
+    QByteArray format;
+    PutLittleEndian(format, header.tag, 2);
+    PutLittleEndian(format, header.channels, 2);
+    PutLittleEndian(format, header.rate, 4);
+    PutLittleEndian(format, header.rate * header.blockAlign, 4);
+    PutLittleEndian(format, header.blockAlign, 2);
+    PutLittleEndian(format, header.bits, 2);
+    if (!header.extra.isNull()) {
+        PutLittleEndian(format, static_cast<uint32_t>(header.extra.size()), 2);
+        format.append(header.extra);
+    }
+    QByteArray bytes("RIFF");
+    PutLittleEndian(bytes, static_cast<uint32_t>(4 + 8 + format.size() + 8 + data.size()), 4);
+    bytes.append("WAVEfmt ");
+    PutLittleEndian(bytes, static_cast<uint32_t>(format.size()), 4);
+    bytes.append(format);
+    if (format.size() % 2)
+        bytes.append('\0');
+    bytes.append("data");
+    PutLittleEndian(bytes, static_cast<uint32_t>(header.dataSize < 0 ? data.size() : header.dataSize), 4);
+    bytes.append(data);
+    return bytes;
+}
+
+// `count` 16-bit samples climbing in steps of `step` and wrapping round.
+inline QByteArray RampSamples(int count, int step = 997)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        PutLittleEndian(bytes, static_cast<uint32_t>((i * step) % 65536), 2);
+    return bytes;
+}
