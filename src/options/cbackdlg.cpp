@@ -311,7 +311,7 @@ void CBackDlg::ShowPicture(int index, bool selectedLook)
     Template().SetPicture(IDC_FIRST_BACK_PICTURE + index, ResourcePicture(number, picturesRatio), kCardCornerRadius);
     const QString design = BackDesignName(kFirstBackPicture + index);
     Template().SetSpokenLabel(IDC_FIRST_BACK_PICTURE + index,
-                              selectedLook ? QStringLiteral("%1, selected").arg(design) : design);
+                              selectedLook ? QCoreApplication::translate("CBackDlg", "%1, selected").arg(design) : design);
 }
 
 void CBackDlg::Mark(int index, const PageRect& rect)

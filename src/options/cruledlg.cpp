@@ -68,7 +68,7 @@ bool CRuleDlg::OnInitDialog()
         EnableShuffleDetails(settings.randomShuffle != 0);
     }
 
-    ui.SetSpokenLabel(IDC_ODDS, QStringLiteral("Odds"));
+    ui.SetSpokenLabel(IDC_ODDS, QCoreApplication::translate("CRuleDlg", "Odds"));
     if (QListWidget* odds = ui.ListBox(IDC_ODDS)) {
         // Filling and preselecting the list is not a selection by the player.
         const QSignalBlocker quiet(odds);

@@ -1,6 +1,7 @@
 // Rendering and caching of the numbered pictures at a device pixel ratio.
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -82,21 +83,21 @@ QImage RenderResourcePicture(int number, qreal dpr)
 QString BackDesignName(int number)
 {
     static const char* const designs[kStandardBackCount] = {
-        "red and blue basket weave",
-        "green, yellow and blue lattice weave",
-        "red toy robot on blue",
-        "red roses on black",
-        "vines with fruit on black",
-        "vines with fruit on blue",
-        "five clownfish",
-        "clownfish among sea grass",
-        "spiral seashell on a rainbow",
-        "castle on a hill at night",
-        "palm tree on a beach",
-        "hand holding playing cards",
+        QT_TRANSLATE_NOOP("BackDesign", "red and blue basket weave"),
+        QT_TRANSLATE_NOOP("BackDesign", "green, yellow and blue lattice weave"),
+        QT_TRANSLATE_NOOP("BackDesign", "red toy robot on blue"),
+        QT_TRANSLATE_NOOP("BackDesign", "red roses on black"),
+        QT_TRANSLATE_NOOP("BackDesign", "vines with fruit on black"),
+        QT_TRANSLATE_NOOP("BackDesign", "vines with fruit on blue"),
+        QT_TRANSLATE_NOOP("BackDesign", "five clownfish"),
+        QT_TRANSLATE_NOOP("BackDesign", "clownfish among sea grass"),
+        QT_TRANSLATE_NOOP("BackDesign", "spiral seashell on a rainbow"),
+        QT_TRANSLATE_NOOP("BackDesign", "castle on a hill at night"),
+        QT_TRANSLATE_NOOP("BackDesign", "palm tree on a beach"),
+        QT_TRANSLATE_NOOP("BackDesign", "hand holding playing cards"),
     };
     const int k = number - kFirstBackPicture;
-    return k >= 0 && k < kStandardBackCount ? QString::fromLatin1(designs[k]) : QString();
+    return k >= 0 && k < kStandardBackCount ? QCoreApplication::translate("BackDesign", designs[k]) : QString();
 }
 
 QPixmap ResourcePicture(int number, qreal dpr)

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>rot-blaues Korbgeflecht</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>grün-gelb-blaues Gittergeflecht</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>roter Spielzeugroboter auf Blau</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>rote Rosen auf Schwarz</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>Reben mit Früchten auf Schwarz</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>Reben mit Früchten auf Blau</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>fünf Clownfische</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>Clownfische im Seegras</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>Spiralmuschel auf einem Regenbogen</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>Burg auf einem Hügel bei Nacht</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>Palme an einem Strand</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>Hand mit Spielkarten</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -128,6 +179,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>Die Bitmap-Datei kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,10 @@ Möchten Sie noch einmal spielen?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 zu 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>cestería roja y azul</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>celosía tejida verde, amarilla y azul</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>robot de juguete rojo sobre azul</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>rosas rojas sobre negro</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>parras con fruta sobre negro</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>parras con fruta sobre azul</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>cinco peces payaso</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>peces payaso entre algas</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>concha en espiral sobre un arcoíris</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>castillo en una colina de noche</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>palmera en una playa</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>mano con naipes</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -128,6 +179,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>No se puede cargar el archivo de mapa de bits</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, diseño elegido</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,10 @@ Do you want to play again ?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 de cada 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Probabilidad</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>vannerie rouge et bleue</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>treillis tressé vert, jaune et bleu</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>robot jouet rouge sur fond bleu</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>roses rouges sur fond noir</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>vignes avec leurs fruits sur fond noir</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>vignes avec leurs fruits sur fond bleu</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>cinq poissons-clowns</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>poissons-clowns dans les herbes marines</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>coquillage en spirale sur un arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>château sur une colline la nuit</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>palmier sur une plage</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>main tenant des cartes à jouer</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -128,6 +179,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>Impossible de charger le fichier bitmap</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, motif choisi</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,10 @@ Voulez-vous rejouer ?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 sur 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>intreccio di vimini rosso e blu</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>graticcio intrecciato verde, giallo e blu</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>robot giocattolo rosso su blu</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>rose rosse su nero</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>viti con frutti su nero</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>viti con frutti su blu</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>cinque pesci pagliaccio</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>pesci pagliaccio tra le alghe</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>conchiglia a spirale su un arcobaleno</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>castello su una collina di notte</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>palma su una spiaggia</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>mano che tiene delle carte da gioco</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -128,6 +179,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>Impossibile caricare il file bitmap</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, disegno scelto</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,10 @@ Vuoi giocare ancora?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 su 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Probabilità</translation>
     </message>
 </context>
 <context>

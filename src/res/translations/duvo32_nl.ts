@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>rood-blauw mandenvlechtwerk</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>groen-geel-blauw gevlochten traliewerk</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>rode speelgoedrobot op blauw</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>rode rozen op zwart</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>wijnranken met vruchten op zwart</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>wijnranken met vruchten op blauw</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>vijf clownvissen</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>clownvissen in zeegras</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>spiraalschelp op een regenboog</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>kasteel op een heuvel bij nacht</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>palmboom op een strand</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>hand met speelkaarten</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -128,6 +179,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>Kan het bitmapbestand niet laden</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, gekozen</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,10 @@ Wilt u nog eens spelen?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 op 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Kans</translation>
     </message>
 </context>
 <context>

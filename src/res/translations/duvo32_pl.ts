@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>czerwono-niebieski splot wiklinowy</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>zielono-żółto-niebieska plecionka</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>czerwony robot-zabawka na niebieskim tle</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>czerwone róże na czarnym tle</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>winorośl z owocami na czarnym tle</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>winorośl z owocami na niebieskim tle</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>pięć błazenków</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>błazenki wśród trawy morskiej</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>spiralna muszla na tle tęczy</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>zamek na wzgórzu nocą</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>palma na plaży</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>ręka trzymająca karty do gry</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -129,6 +180,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>Nie można wczytać pliku mapy bitowej</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, wybrany wzór</translation>
     </message>
 </context>
 <context>
@@ -268,6 +323,10 @@ Czy chcesz zagrać ponownie?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 na 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Szansa</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BackDesign</name>
+    <message>
+        <source>red and blue basket weave</source>
+        <translation>trançado de cesto vermelho e azul</translation>
+    </message>
+    <message>
+        <source>green, yellow and blue lattice weave</source>
+        <translation>treliça trançada verde, amarela e azul</translation>
+    </message>
+    <message>
+        <source>red toy robot on blue</source>
+        <translation>robô de brinquedo vermelho sobre azul</translation>
+    </message>
+    <message>
+        <source>red roses on black</source>
+        <translation>rosas vermelhas sobre preto</translation>
+    </message>
+    <message>
+        <source>vines with fruit on black</source>
+        <translation>videiras com frutas sobre preto</translation>
+    </message>
+    <message>
+        <source>vines with fruit on blue</source>
+        <translation>videiras com frutas sobre azul</translation>
+    </message>
+    <message>
+        <source>five clownfish</source>
+        <translation>cinco peixes-palhaço</translation>
+    </message>
+    <message>
+        <source>clownfish among sea grass</source>
+        <translation>peixes-palhaço entre algas</translation>
+    </message>
+    <message>
+        <source>spiral seashell on a rainbow</source>
+        <translation>concha em espiral sobre um arco-íris</translation>
+    </message>
+    <message>
+        <source>castle on a hill at night</source>
+        <translation>castelo numa colina à noite</translation>
+    </message>
+    <message>
+        <source>palm tree on a beach</source>
+        <translation>palmeira numa praia</translation>
+    </message>
+    <message>
+        <source>hand holding playing cards</source>
+        <translation>mão segurando cartas de baralho</translation>
+    </message>
+</context>
+<context>
     <name>BoardAccessible</name>
     <message>
         <source>ace</source>
@@ -128,6 +179,10 @@
     <message>
         <source>Unable to Load Bitmap File</source>
         <translation>Não foi possível carregar o arquivo bitmap</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, desenho escolhido</translation>
     </message>
 </context>
 <context>
@@ -266,6 +321,10 @@ Quer jogar de novo?<byte value="xd"/>
     <message>
         <source>1 in 50</source>
         <translation>1 em 50</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Chance</translation>
     </message>
 </context>
 <context>
