@@ -105,10 +105,10 @@ SDL_RWops* SDL_RWFromConstMem(const void* mem, int size)
     return real ? real(mem, size) : nullptr;
 }
 
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audioBuf, Uint32* audioLen)
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* format, Uint8** audioBuf, Uint32* audioLen)
 {
     DUVO_SDL_FUNCTION(SDL_LoadWAV_RW);
-    return real ? real(src, freesrc, spec, audioBuf, audioLen) : nullptr;
+    return real ? real(src, freesrc, format, audioBuf, audioLen) : nullptr;
 }
 
 void SDL_FreeWAV(Uint8* audioBuf)

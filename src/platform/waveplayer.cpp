@@ -53,10 +53,10 @@ bool SdlDecodes(const std::vector<uint8_t>& file)
     SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (memory == nullptr)
         return false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr)
+    if (SDL_LoadWAV_RW(memory, 1, &format, &samples, &length) == nullptr)
         return false;
     SDL_FreeWAV(samples);
     return true;
