@@ -11,62 +11,12 @@
 #include "boardaccessible.h"
 #include "crtrandom.h"
 #include "framefixture.h"
+#include "speechtranscript.h"
+
+using namespace speech;
 
 namespace {
-constexpr int kSpeechWaitMs = 30000;  // Orca on a busy machine can lag by seconds
 constexpr int kHoldMs = 1500;
-constexpr int kKeyLostMs = 5000;  // by then the bridge has delivered a key or lost it
-
-QString TranscriptPath() { return qEnvironmentVariable("DUVO_TRANSCRIPT"); }
-
-// The transcript from `from` on, its lines joined: the speech module splits
-// an utterance at sentence ends.
-QString Transcript(qint64 from = 0)
-{
-    QFile file(TranscriptPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    file.seek(from);
-    return QString::fromUtf8(file.readAll()).split('\n').join(' ').simplified();
-}
-
-qint64 TranscriptSize() { return QFileInfo(TranscriptPath()).size(); }
-
-// Runs the event loop as the program does, blocking between events, until
-// `done` or the time is up. (QTest's waits sleep between turns of the loop,
-// and Orca's many questions about each key would then outlast the time the
-// accessibility bridge gives it to answer.)
-bool WaitFor(const std::function<bool()>& done, int ms)
-{
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    const QDeadlineTimer deadline(ms);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done() || deadline.hasExpired())
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void Spin(int ms)
-{
-    WaitFor([] { return false; }, ms);
-}
-
-// Real key events through the X server, as a keyboard makes them. The event
-// loop runs meanwhile: Orca asks the program about each key before it answers
-// the accessibility bridge.
-void Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    QVERIFY(WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
-    QCOMPARE(xdotool.exitCode(), 0);
-}
 
 QStringList qtWarnings;
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -98,8 +48,6 @@ private slots:
     void aGameByKeysIsSpoken();
 
 private:
-    // Waits until Orca has said `words` since `from`.
-    bool Heard(const QString& words, qint64 from);
     void Key(const QString& key, const std::function<bool()>& done);
     void MoveTo(int cell);
     QImage ScreenCell(int cell);
@@ -120,25 +68,13 @@ void TestScreenReader::cleanupTestCase()
     qInstallMessageHandler(nullptr);
 }
 
-bool TestScreenReader::Heard(const QString& words, qint64 from)
-{
-    if (WaitFor([&] { return Transcript(from).contains(words); }, kSpeechWaitMs))
-        return true;
-    qWarning("not heard: \"%s\"\nheard: \"%s\"", qPrintable(words), qPrintable(Transcript(from)));
-    return false;
-}
-
 // One key typed, and the program given the time to take it.
 // Types `key` until `done`. Qt's accessibility bridge loses a key now and
 // then when Orca answers it late (at the start above all); a player types it
 // again, and so does the test, once the bridge has surely given up on it.
 void TestScreenReader::Key(const QString& key, const std::function<bool()>& done)
 {
-    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
-        Xdotool({"key", key});
-        WaitFor(done, kKeyLostMs);
-    }
-    QVERIFY2(done(), qPrintable(key));
+    QVERIFY2(speech::Key(key, done), qPrintable(key));
 }
 
 // Arrows to `cell`, each move waited for: the ring moves as the key arrives.
@@ -200,14 +136,14 @@ void TestScreenReader::aGameByKeysIsSpoken()
     const QImage back = ScreenCell(b);
     mark = TranscriptSize();
     const int pressesBefore = keys.presses;
-    Xdotool({"keydown", "space"});
+    QVERIFY(Xdotool({"keydown", "space"}));
     // A hold lasts from when its press reaches the board: Orca is asked about
     // every key first, and answers seconds late on a busy machine.
     QVERIFY(WaitFor([&] { return board.faceUp[b] == 1; }, kSpeechWaitMs));
     Spin(kHoldMs);
     QVERIFY(SamePicture(ScreenCell(b), PictureOnBoard(board.cellImage[b])));
     QCOMPARE(board.faceUp[b], 1);
-    Xdotool({"keyup", "space"});
+    QVERIFY(Xdotool({"keyup", "space"}));
     QVERIFY(WaitFor([&] { return board.faceUp[b] == 0; }, kSpeechWaitMs));
     QVERIFY(keys.presses - pressesBefore > 5);  // the key did repeat while held
     QVERIFY(WaitFor([&] { return ScreenCell(b) == back; }, kSpeechWaitMs));
@@ -223,12 +159,12 @@ void TestScreenReader::aGameByKeysIsSpoken()
     Key("space", [&] { return board.faceUp[c] == 1; });
     QVERIFY(Heard(card(c), mark));
     mark = TranscriptSize();
-    Xdotool({"keydown", "c"});
+    QVERIFY(Xdotool({"keydown", "c"}));
     QVERIFY(WaitFor([&] { return frame->State().peekShown == 1; }, kSpeechWaitMs));
     Spin(kHoldMs);
     QCOMPARE(frame->State().peekShown, 1);
     const int d = Board::CellNumber(frame->State().peekRow, frame->State().peekCol);
-    Xdotool({"keyup", "c"});
+    QVERIFY(Xdotool({"keyup", "c"}));
     QVERIFY(Heard(QString("Peek: %1 at row %2, column %3.").arg(card(d)).arg(d / 10 + 1).arg(d % 10 + 1), mark));
     QVERIFY(Heard("Peek over. Score 19.", mark));
     Spin(2 * KeyHold::kGraceMs);
