@@ -166,10 +166,16 @@ void KeyHold::Release(const QKeyEvent& event)
     releaseTime = timing.time;
     if (!held || event.isAutoRepeat() || timing.repeatFollows)
         return;
-    if (timing.time != 0)
-        EndNow();
-    else
+    if (timing.time == 0) {
         grace.start();
+        return;
+    }
+    // A repeat's release can come before its press has been read: the
+    // bridge hands on all it holds at once when the screen reader is slow to
+    // answer. The server still holds such a key down.
+    if (KeyEventTimes::DownAtServer(event.nativeScanCode()))
+        return;
+    EndNow();
 }
 
 void KeyHold::Settle()

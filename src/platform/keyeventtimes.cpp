@@ -1,7 +1,10 @@
 // Key presses and releases as the X server sent them, recorded from the native event stream.
 #include "keyeventtimes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
 namespace {
@@ -55,6 +58,17 @@ std::optional<KeyEventTimes::Found> KeyEventTimes::Take(bool press, std::uint32_
             kept.push_back(*e);
     events.swap(kept);
     return found;
+}
+
+bool KeyEventTimes::DownAtServer(std::uint32_t keyCode)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || keyCode > 255)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+    return keymap && (keymap->keys[keyCode / 8] >> (keyCode % 8) & 1);
 }
 
 bool KeyEventTimes::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)

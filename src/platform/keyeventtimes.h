@@ -31,6 +31,10 @@ public:
     // no such event was recorded (another window system, or a synthetic event).
     std::optional<Found> Take(bool press, std::uint32_t keyCode, std::uint32_t time);
     void Clear() { events.clear(); }
+    // Whether the X server holds `keyCode` down now (one round trip); false
+    // off X11. A held key that auto-repeats stays down between the release
+    // and the press of each repeat.
+    static bool DownAtServer(std::uint32_t keyCode);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -15,19 +15,6 @@
 Q_DECLARE_METATYPE(TurnResult)
 
 namespace {
-// Moves the focus ring to `cell` with the arrow keys.
-bool NavigateTo(CMainFrame& frame, int cell)
-{
-    for (int step = 0; step < 100 && frame.FocusedCell() != cell; ++step) {
-        const int here = frame.FocusedCell();
-        if (here / 10 != cell / 10)
-            QTest::keyClick(frame.Client(), here / 10 < cell / 10 ? Qt::Key_Down : Qt::Key_Up);
-        else
-            QTest::keyClick(frame.Client(), here % 10 < cell % 10 ? Qt::Key_Right : Qt::Key_Left);
-    }
-    return frame.FocusedCell() == cell;
-}
-
 // A key event as the window system delivers it, auto-repeat flag included.
 void SendKey(QWidget* widget, QEvent::Type type, Qt::Key key, bool autoRepeat)
 {

@@ -45,7 +45,7 @@ run() {
       /bin/bash "$deps" "${@:5}" > "$work/out" 2> "$work/err" || status=$?
   out=$(cat "$work/out") err=$(cat "$work/err") log=$(cat "$work/log")
 }
-base="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libsdl2-mixer-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core"
+base="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libsdl2-mixer-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core"
 # The line that names what is missing and the command to run as root.
 message() { echo "Missing Debian packages: $1. $2; as root, run: apt-get update && apt-get install --no-install-recommends $1"; }
 

@@ -54,6 +54,19 @@ inline std::unique_ptr<CMainFrame> MakeFrame(const std::function<void(GameSettin
     return frame;
 }
 
+// Moves the focus ring to `cell` with the arrow keys.
+inline bool NavigateTo(CMainFrame& frame, int cell)
+{
+    for (int step = 0; step < 100 && frame.FocusedCell() != cell; ++step) {
+        const int here = frame.FocusedCell();
+        if (here / 10 != cell / 10)
+            QTest::keyClick(frame.Client(), here / 10 < cell / 10 ? Qt::Key_Down : Qt::Key_Up);
+        else
+            QTest::keyClick(frame.Client(), here % 10 < cell % 10 ? Qt::Key_Right : Qt::Key_Left);
+    }
+    return frame.FocusedCell() == cell;
+}
+
 // The client area as the player sees it: in logical pixels, and in device pixels.
 inline QImage ClientImage(CMainFrame& frame) { return GrabLogicalPixels(*frame.Client()); }
 inline QImage ClientDeviceImage(CMainFrame& frame) { return GrabDevicePixels(*frame.Client()); }
