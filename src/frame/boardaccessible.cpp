@@ -49,7 +49,11 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // A list item in the table, not a table cell: screen readers read the
+    // whole row when the focus enters a cell of another row (Orca's default),
+    // so Up and Down would speak ten cells before telling where the ring is.
+    // A list item is spoken alone, by its name, which holds its row and column.
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return isValid() ? GlobalCellRect(*area, position) : QRect(); }
 
@@ -57,8 +61,7 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return CellAccessibleName(area->GameBoard(), area->ShownFace(area->GameBoard().CellOf(position)), rowIndex(),
-                                  columnIndex());
+        return PositionAccessibleName(*area, position);
     }
 
     QAccessible::State state() const override
@@ -296,6 +299,13 @@ QString CellAccessibleName(const Board& board, int shownFace, int row, int colum
             .arg(column + 1)
             .arg(CardName(shownFace));
     return QCoreApplication::translate("BoardAccessible", "Row %1, column %2, face down").arg(row + 1).arg(column + 1);
+}
+
+QString PositionAccessibleName(const ClientArea& area, int position)
+{
+    const Board& board = area.GameBoard();
+    const int columns = board.state.columns;
+    return CellAccessibleName(board, area.ShownFace(board.CellOf(position)), position / columns, position % columns);
 }
 
 QString TurnAnnouncement(const TurnResult& result)

@@ -1,6 +1,7 @@
 // The window for assistive technology: the client area holding the toolbar,
-// the board as a table of cells (whose names tell a card only while it is
-// face up) and the status bar, and the announcements of what each turn did.
+// the board as a table of cells (list items whose names tell their place, and
+// a card only while it is face up) and the status bar, and the announcements
+// of what each turn did.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,10 @@ struct TurnResult;
 // `shownFace` is the card whose face the cell shows on the screen (0: none).
 QString CellAccessibleName(const Board& board, int shownFace, int row, int column);
 
+// The accessible name of the cell at deal position `position`, as the client
+// area shows it.
+QString PositionAccessibleName(const ClientArea& area, int position);
+
 // The card's name for a CardId: "queen of hearts".
 QString CardName(int cardId);
 
@@ -29,8 +34,8 @@ void InstallBoardAccessibility();
 
 // Tells assistive technology what happens on the board. Screen readers
 // speak an object of the notification role inside the status bar when it is
-// shown, and a table cell when it takes the focus; they ignore changes of
-// names and descriptions. So the cell under the focus ring gets a focus
+// shown, and a cell when it takes the focus; they ignore changes of names and
+// descriptions. So the cell under the focus ring gets a focus
 // event whenever the ring moves, and each announcement is the name of the
 // notification object, shown anew.
 class BoardAnnouncer {

@@ -28,14 +28,26 @@ void ClientArea::LeftButtonDown(QPoint point) { Announce(TurnAnnouncement(board.
 void ClientArea::PressFocusedCell() { Announce(TurnAnnouncement(board.PressCell(cursor.Cell()))); }
 
 // The ring leaves a pair just matched before the words of the turn: the
-// screen reader speaks the cell it lands on, then the announcement.
+// screen reader speaks the cell it lands on, then the announcement. A verdict
+// that leaves the ring where it was names the ring's cell first itself.
 void ClientArea::LeftButtonUp()
 {
     const TurnResult result = board.LeftRelease();
-    KeepFocusOnCards();
-    Announce(TurnAnnouncement(result));
+    const bool ringMoved = KeepFocusOnCards();
+    if (result.pair == TurnResult::Pair::None)
+        Announce(TurnAnnouncement(result));
+    else
+        AnnounceAfterRing(TurnAnnouncement(result), ringMoved);
     if (result.outcome != Outcome::None)
         gameOver(result.outcome);
+}
+
+void ClientArea::AnnounceAfterRing(const QString& announcement, bool ringMoved)
+{
+    if (ringMoved || !FocusRingShown())
+        Announce(announcement);
+    else
+        Announce(PositionAccessibleName(*this, cursor.Position()) + QStringLiteral(". ") + announcement);
 }
 
 void ClientArea::RightButtonDown() { Announce(TurnAnnouncement(board.RightPress())); }
@@ -136,11 +148,13 @@ void ClientArea::UpdateFocusRing(const QRect& oldRing)
     update(cursor.RingBounds());
 }
 
-void ClientArea::FollowCursor(const QRect& oldRing, int before)
+bool ClientArea::FollowCursor(const QRect& oldRing, int before)
 {
     UpdateFocusRing(oldRing);
-    if (cursor.Position() != before)
-        announcer.FocusCell(*this);
+    if (cursor.Position() == before)
+        return false;
+    announcer.FocusCell(*this);
+    return true;
 }
 
 // Qt tells assistive technology of the client area's own focus after this
@@ -155,20 +169,19 @@ void ClientArea::FocusChanged()
 void ClientArea::focusInEvent(QFocusEvent*) { FocusChanged(); }
 void ClientArea::focusOutEvent(QFocusEvent*) { FocusChanged(); }
 
-void ClientArea::MoveFocusTo(int position)
+bool ClientArea::MoveFocusTo(int position)
 {
     const QRect oldRing = cursor.RingBounds();
     const int before = cursor.Position();
-    if (cursor.MoveTo(position))
-        FollowCursor(oldRing, before);
+    return cursor.MoveTo(position) && FollowCursor(oldRing, before);
 }
 
-void ClientArea::KeepFocusOnCards()
+bool ClientArea::KeepFocusOnCards()
 {
     const QRect oldRing = cursor.RingBounds();
     const int before = cursor.Position();
     cursor.SkipMatched();
-    FollowCursor(oldRing, before);
+    return FollowCursor(oldRing, before);
 }
 
 // Arrows, Home and End move the focus ring; Space and Enter are the left

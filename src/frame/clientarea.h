@@ -50,9 +50,14 @@ public:
     void ReleaseHeldKeys();
 
     // Moves the ring to deal position `position` and tells assistive
-    // technology where it went.
-    void MoveFocusTo(int position);
+    // technology where it went; true when the ring moved.
+    bool MoveFocusTo(int position);
     void Announce(const QString& announcement) { announcer.Announce(announcement); }
+    // Announces a change of the board (a pair judged, a new game) so that a
+    // player on the keys hears the ring's cell first: when the ring is shown
+    // and did not move (a move is spoken by the screen reader), the
+    // announcement starts with the name of its cell.
+    void AnnounceAfterRing(const QString& announcement, bool ringMoved);
     BoardAnnouncer& Announcer() { return announcer; }
 
     const Board& GameBoard() const { return board; }
@@ -81,10 +86,10 @@ private:
     void PressFocusedCell();
     void UpdateFocusRing(const QRect& oldRing);
     // After the cursor moved from `oldRing` at `before`: repaint both rings and,
-    // if it left its cell, tell assistive technology where it went.
-    void FollowCursor(const QRect& oldRing, int before);
-    // Moves the ring off a cell just matched.
-    void KeepFocusOnCards();
+    // if it left its cell, tell assistive technology where it went (true).
+    bool FollowCursor(const QRect& oldRing, int before);
+    // Moves the ring off a cell just matched; true when it moved.
+    bool KeepFocusOnCards();
     void FocusChanged();
 
     Board& board;

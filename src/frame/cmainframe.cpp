@@ -446,10 +446,9 @@ void CMainFrame::DealNewGame(const QString& lead)
     UpdateToggleControls();
     board.DealCards(gameSettings.cardCount);
     InvalidateBoard();
-    if (client)
-        client->MoveFocusTo(0);
     const QString words = tr("New game, %n cards. Score %1.", nullptr, board.CardsInPlay()).arg(board.state.score);
-    Announce(lead.isEmpty() ? words : lead + ' ' + words);
+    if (client)
+        client->AnnounceAfterRing(lead.isEmpty() ? words : lead + ' ' + words, client->MoveFocusTo(0));
 }
 
 void CMainFrame::OnGamePause()

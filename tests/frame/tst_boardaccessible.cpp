@@ -213,7 +213,9 @@ void TestBoardAccessible::boardIsATable()
         QAccessibleInterface* cell = table->cellAt(p / 10, p % 10);
         QVERIFY(cell);
         QCOMPARE(cell, board->child(p));
-        QCOMPARE(cell->role(), QAccessible::Cell);
+        // A list item, which a screen reader speaks alone, where it reads a
+        // table cell's whole row when the ring changes rows.
+        QCOMPARE(cell->role(), QAccessible::ListItem);
         QAccessibleTableCellInterface* place = cell->tableCellInterface();
         QVERIFY(place);
         QCOMPARE(place->rowIndex(), p / 10);

@@ -8,6 +8,7 @@
 
 #include "boardaccessible.h"
 #include "commondialogs.h"
+#include "crtrandom.h"
 #include "framefixture.h"
 #include "keyeventtimes.h"
 #include "resourceids.h"
@@ -142,6 +143,8 @@ private slots:
     void announcementWords_data();
     void announcementWords();
     void playIsAnnounced();
+    void ringCellLeadsTheWords_data();
+    void ringCellLeadsTheWords();
 
 private:
     std::unique_ptr<CMainFrame> frame;
@@ -558,6 +561,80 @@ void TestKeyboardPlay::playIsAnnounced()
     QCOMPARE(announcer.LastAnnouncement(), QString("Game resumed."));
     QTest::keyClick(frame.get(), Qt::Key_F2);
     QCOMPARE(announcer.LastAnnouncement(), QString("New game, 16 cards. Score 20."));
+}
+
+void TestKeyboardPlay::ringCellLeadsTheWords_data()
+{
+    QTest::addColumn<QString>("play");
+    QTest::addColumn<bool>("ringLeads");
+    QTest::newRow("a miss leaves the ring on the second card") << "miss" << true;
+    QTest::newRow("a miss that reshuffles") << "reshuffle" << true;
+    QTest::newRow("a match moves the ring, whose cell takes the focus") << "match" << false;
+    QTest::newRow("F2 with the ring on the first card") << "new game in place" << true;
+    QTest::newRow("F2 sends the ring to the first card") << "new game from afar" << false;
+    QTest::newRow("a miss by the mouse, no ring shown") << "mouse miss" << false;
+}
+
+// After a verdict or a new game a player on the keys hears where the ring is
+// first: the focus event of a ring that moved, or else the announcement,
+// which then starts with the ring's cell.
+void TestKeyboardPlay::ringCellLeadsTheWords()
+{
+    QFETCH(QString, play);
+    QFETCH(bool, ringLeads);
+    frame = MakeFrame([](GameSettings& s) {
+        s.cardCount = 16;
+        s.randomShuffle = 1;
+        s.shuffleOdds = 5;
+    });
+    QVERIFY(frame);
+    frame->Client()->setFocus();
+    QTRY_VERIFY(frame->Client()->hasFocus());
+    const BoardAnnouncer& announcer = frame->Announcer();
+    const Board& board = frame->GameBoard();
+    auto turnByKeys = [&](int cell) {
+        QVERIFY(NavigateTo(*frame, cell));
+        QTest::keyClick(frame->Client(), Qt::Key_Space);
+    };
+    int before = frame->FocusedPosition();
+    if (play == "miss" || play == "reshuffle") {
+        // Deals until a miss reshuffles, or not, as the row asks.
+        for (int game = 0;; ++game) {
+            QVERIFY2(game < 200, "no deal gave the miss asked for");
+            GameRandom().Seed(uint32_t(game));
+            const auto [a, b] = MismatchedPair(*frame);
+            turnByKeys(a);
+            turnByKeys(b);
+            QTRY_VERIFY(announcer.LastAnnouncement().contains("No match: "));  // the release decided
+            if (announcer.LastAnnouncement().endsWith("Cards reshuffled.") == (play == "reshuffle"))
+                break;
+            frame->NewGame();
+        }
+        before = frame->FocusedPosition();
+    } else if (play == "match") {
+        const auto [c, d] = MatchingPair(*frame);
+        turnByKeys(c);
+        turnByKeys(d);
+        before = d;  // 16 cards: deal positions are cell numbers
+        QTRY_VERIFY(announcer.LastAnnouncement().startsWith("Match: "));
+    } else if (play == "new game in place" || play == "new game from afar") {
+        QTest::keyClick(frame->Client(), Qt::Key_Right);
+        if (play == "new game in place")
+            QTest::keyClick(frame->Client(), Qt::Key_Left);
+        before = frame->FocusedPosition();
+        QTest::keyClick(frame.get(), Qt::Key_F2);
+        QVERIFY(announcer.LastAnnouncement().endsWith("New game, 16 cards. Score 20."));
+    } else {
+        const auto [a, b] = MismatchedPair(*frame);
+        ClickCell(*frame, a);
+        ClickCell(*frame, b);
+        QVERIFY(!frame->FocusRingShown());
+    }
+    const int ring = frame->FocusedPosition();
+    QCOMPARE(ring != before, !ringLeads && play != "mouse miss");
+    const QString cell = QString("Row %1, column %2, face down. ").arg(ring / 10 + 1).arg(ring % 10 + 1);
+    QCOMPARE(announcer.LastAnnouncement().startsWith(cell), ringLeads);
+    QVERIFY(!board.matched[frame->FocusedCell()]);
 }
 
 QTEST_MAIN(TestKeyboardPlay)
