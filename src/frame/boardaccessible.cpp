@@ -341,30 +341,39 @@ void InstallBoardAccessibility()
 void BoardAnnouncer::Attach(QStatusBar* bar)
 {
     statusBar = bar;
-    notifier = new QWidget(bar);
-    notifier->setObjectName(kNotifierName);
-    notifier->setGeometry(0, 0, 1, 1);
-    notifier->lower();
+    AddNotifier(bar, QString());
 }
 
+// Outside any layout, one pixel under its siblings: shown, never seen. The
+// newest is the first of its parent's children.
+void BoardAnnouncer::AddNotifier(QWidget* home, const QString& name)
+{
+    auto* notifier = new QWidget(home);
+    notifier->setObjectName(kNotifierName);
+    notifier->setAccessibleName(name);
+    notifier->setGeometry(0, 0, 1, 1);
+    notifier->lower();
+    notifiers.push_back(notifier);
+    while (notifiers.size() > kNotifiersKept) {
+        delete notifiers.front();
+        notifiers.pop_front();
+    }
+}
+
+// Each announcement is a new notification object, shown: a screen reader
+// reads the name when it comes to the show event, which on a quick turn is
+// after the next announcement (a key's release follows its press at once),
+// so one object renamed would have the release's words spoken twice, and the
+// press's never.
 void BoardAnnouncer::Announce(const QString& announcement)
 {
     if (announcement.isEmpty())
         return;
     last = announcement;
-    if (!notifier)
+    if (!statusBar)
         return;
-    // Outside any layout, one pixel under its siblings: shown, never seen.
-    QWidget* home = statusBar->isHidden() ? statusBar->parentWidget() : statusBar;
-    if (notifier->parentWidget() != home) {
-        notifier->setParent(home);
-        notifier->setGeometry(0, 0, 1, 1);
-        notifier->lower();
-        notifier->show();
-    }
-    notifier->setAccessibleName(announcement);
-    QAccessibleEvent shown(notifier, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    AddNotifier(statusBar->isHidden() ? statusBar->parentWidget() : statusBar, announcement);
+    notifiers.back()->show();
 }
 
 void BoardAnnouncer::FocusCell(ClientArea& area)

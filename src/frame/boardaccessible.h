@@ -4,12 +4,14 @@
 // of what each turn did.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+#include <deque>
 
 class Board;
 class ClientArea;
 class QStatusBar;
-class QWidget;
 struct TurnResult;
 
 // The accessible name of a cell: "Row 2, column 5, face down", "Row 2,
@@ -35,14 +37,14 @@ void InstallBoardAccessibility();
 // Tells assistive technology what happens on the board. Screen readers
 // speak an object of the notification role inside the status bar when it is
 // shown, and a cell when it takes the focus; they ignore changes of names and
-// descriptions. So the cell under the focus ring gets a focus
-// event whenever the ring moves, and each announcement is the name of the
-// notification object, shown anew.
+// descriptions. So the cell under the focus ring gets a focus event whenever
+// the ring moves, and each announcement is the name of a new notification
+// object, shown.
 class BoardAnnouncer {
 public:
-    // Creates the notification object in the status bar. While the player
-    // hides the status bar, the object moves to the bar's parent, so that
-    // announcements are still spoken (prefixed "notification" there).
+    // Creates a notification object in the status bar. While the player
+    // hides the status bar, announcements are made in the bar's parent, so
+    // that they are still spoken (prefixed "notification" there).
     void Attach(QStatusBar* statusBar);
     void Announce(const QString& announcement);
     // The cell under the focus ring has the focus (only while the board has it).
@@ -50,7 +52,12 @@ public:
     const QString& LastAnnouncement() const { return last; }
 
 private:
+    // The last announcements' objects live on until a screen reader has
+    // surely read them.
+    static constexpr size_t kNotifiersKept = 16;
+    void AddNotifier(QWidget* home, const QString& name);
+
     QStatusBar* statusBar = nullptr;
-    QWidget* notifier = nullptr;
+    std::deque<QPointer<QWidget>> notifiers;
     QString last;
 };

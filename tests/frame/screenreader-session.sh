@@ -66,10 +66,16 @@ await 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org
 pids+=($!)
 
 # speech-dispatcher's generic module runs a command per utterance; here it
-# appends the text to the transcript. The module still opens an audio
-# output, which libao's null driver provides.
+# appends a line to the transcript: the time the text reached the voice (in
+# microseconds since the epoch) and the text. The module still opens an
+# audio output, which libao's null driver provides.
 export DUVO_TRANSCRIPT=$dir/transcript.txt
 : >"$DUVO_TRANSCRIPT"
+cat >"$dir/say" <<SAY
+#!/bin/bash
+printf '%s %s\n' "\${EPOCHREALTIME/./}" "\$1" >>"$DUVO_TRANSCRIPT"
+SAY
+chmod +x "$dir/say"
 echo "default_driver=null" >"$HOME/.libao"
 mkdir -p "$dir/speechd/modules"
 cat >"$dir/speechd/speechd.conf" <<EOF
@@ -81,7 +87,7 @@ DefaultModule transcript
 DefaultLanguage "en"
 EOF
 cat >"$dir/speechd/modules/transcript.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $DUVO_TRANSCRIPT"
+GenericExecuteSynth "$dir/say \\'\$DATA\\'"
 AddVoice "en" "MALE1" "en"
 GenericLanguage "en" "en" "utf-8"
 EOF

@@ -146,11 +146,13 @@ void TestBoardAccessible::barsAndPanesAreInTheTree()
     QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Score : 20"));
     QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Cards : 16 - Remaining : 16"));
     QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Match Color and Value"));
-    // The announcements come from a notification inside the status bar.
+    // The announcements come from a notification inside the status bar, a
+    // new one for each, the newest first.
+    QVERIFY(FindRole(statusBar, QAccessible::Notification));
+    QTest::keyClick(frame.get(), Qt::Key_F3);
     QAccessibleInterface* notification = FindRole(statusBar, QAccessible::Notification);
     QVERIFY(notification);
     QVERIFY(!notification->state().invisible);
-    QTest::keyClick(frame.get(), Qt::Key_F3);
     QCOMPARE(notification->text(QAccessible::Name), QString("Game paused."));
     frame->Router().RunIdleUpdate();
     QVERIFY(FindRole(statusBar, QAccessible::StaticText, "Game Paused"));
@@ -168,9 +170,9 @@ void TestBoardAccessible::announcementsOutliveAHiddenStatusBar()
     QCOMPARE(notification->text(QAccessible::Name), QString("Game paused."));
     frame->MenuAction(ID_VIEW_STATUS_BAR)->trigger();
     QTest::keyClick(frame.get(), Qt::Key_F3);
-    notification = FindRole(window, QAccessible::Notification);
+    notification = FindRole(QAccessible::queryAccessibleInterface(frame->StatusBar()), QAccessible::Notification);
     QVERIFY(notification);
-    QVERIFY(Within(notification, QAccessible::queryAccessibleInterface(frame->StatusBar())));
+    QVERIFY(!notification->state().invisible);
     QCOMPARE(notification->text(QAccessible::Name), QString("Game resumed."));
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 }

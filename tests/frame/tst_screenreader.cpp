@@ -109,21 +109,30 @@ void TestScreenReader::aGameByKeysIsSpoken()
     Board& board = frame->GameBoard();
     auto card = [&board](int cell) { return CardName(board.cellImage[cell]); };
 
-    // The board takes the focus: the table, then the cell under the ring.
-    QVERIFY(Heard("table with 3 rows 10 columns", 0));
-    QVERIFY(Heard("Row 1, column 1, face down.", 0));
-    QVERIFY(Heard("Row 1, column 10, face down.", 0));  // the row read out, Orca settled
+    // The board takes the focus: the table and its size, then the cell under
+    // the ring, alone.
+    QVERIFY(Heard("Duvo32 board. table with 3 rows 10 columns Row 1, column 1, face down.", 0));
+    QVERIFY(Quiet());
+    QCOMPARE(Transcript(0).count("Row "), 1);
 
-    // Moves speak the cell the ring lands on; Up and Down read its row.
-    qint64 mark = TranscriptSize();
-    Key("Right", [&] { return frame->FocusedCell() == 1; });
-    QVERIFY(Heard("Row 1, column 2, face down.", mark));
-    mark = TranscriptSize();
-    Key("End", [&] { return frame->FocusedCell() == 23; });
-    QVERIFY(Heard("Row 3, column 4, face down.", mark));
-    mark = TranscriptSize();
-    Key("Up", [&] { return frame->FocusedCell() == 13; });
-    QVERIFY(Heard("Row 2, column 4, face down.", mark));
+    // Moves speak the cell the ring lands on, and only it, in another row too.
+    const struct {
+        const char* key;
+        int cell;
+        const char* words;
+    } moves[] = {{"Right", 1, "Row 1, column 2, face down."},
+                 {"End", 23, "Row 3, column 4, face down."},
+                 {"Up", 13, "Row 2, column 4, face down."},
+                 {"Home", 0, "Row 1, column 1, face down."},
+                 {"Down", 10, "Row 2, column 1, face down."}};
+    qint64 mark = 0;
+    for (const auto& move : moves) {
+        mark = TranscriptSize();
+        Key(move.key, [&] { return frame->FocusedCell() == move.cell; });
+        QVERIFY(Heard(move.words, mark));
+        QVERIFY(Quiet());
+        QCOMPARE(Transcript(mark), QString(move.words));
+    }
 
     // A miss: the first card, then the second held on Space for 1.5 s,
     // whose face shows on the screen until the key goes up.

@@ -55,7 +55,8 @@ void TestScreenReaderWindow::initTestCase()
     });
     QVERIFY(frame);
     frame->Client()->setFocus();
-    QVERIFY(Heard("Row 1, column 10, face down.", 0));  // the board's first row read out, Orca settled
+    QVERIFY(Heard("Row 1, column 1, face down.", 0));  // the board's cell under the ring
+    QVERIFY(Quiet());                                  // Orca settled
 }
 
 void TestScreenReaderWindow::cleanupTestCase()

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 namespace speech {
 
@@ -18,15 +19,41 @@ constexpr int kKeyLostMs = 5000;      // by then the bridge has delivered a key 
 
 inline QString TranscriptPath() { return qEnvironmentVariable("DUVO_TRANSCRIPT"); }
 
-// The transcript from `from` on, its lines joined: the speech module splits
+// One line of the transcript: what the voice was given, and when.
+struct Utterance {
+    qint64 usec;  // microseconds since the epoch
+    QString text;
+};
+
+// The transcript's lines from byte `from` on, each written whole by the
+// session's voice as "<microseconds> <text>".
+inline std::vector<Utterance> Utterances(qint64 from = 0)
+{
+    std::vector<Utterance> lines;
+    QFile file(TranscriptPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    file.seek(from);
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        bool timed = false;
+        const qint64 usec = space > 0 ? line.left(space).toLongLong(&timed) : 0;
+        if (timed)
+            lines.push_back({usec, QString::fromUtf8(line.mid(space + 1)).trimmed()});
+        else if (!line.isEmpty() && !lines.empty())  // a line break inside an utterance
+            lines.back().text += ' ' + QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+// The transcript from `from` on, its texts joined: the speech module splits
 // an utterance at sentence ends.
 inline QString Transcript(qint64 from = 0)
 {
-    QFile file(TranscriptPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    file.seek(from);
-    return QString::fromUtf8(file.readAll()).split('\n').join(' ').simplified();
+    QStringList texts;
+    for (const Utterance& u : Utterances(from))
+        texts << u.text;
+    return texts.join(' ').simplified();
 }
 
 inline qint64 TranscriptSize() { return QFileInfo(TranscriptPath()).size(); }
