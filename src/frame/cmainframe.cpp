@@ -2,6 +2,7 @@
 // frame's own commands and the paint handler.
 #include "cmainframe.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -128,6 +130,21 @@ void CMainFrame::PreCreateWindow()
         }
         // The framework refreshes a popup's items when it opens.
         connect(menu, &QMenu::aboutToShow, this, [this] { OnIdleUpdate(); });
+        // A popup opened with an item current (by F10, or by the arrows from the
+        // popup beside it) takes the focus, as Qt gives it to one opened by Alt,
+        // so that a screen reader reads the item; else the focus stays on the
+        // board, which the screen reader would read instead.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            QTimer::singleShot(0, menu, [this, menu] {
+                if (!menu->isVisible() || !menu->activeAction() || menu->hasFocus() || menuBar()->hasFocus())
+                    return;
+                menu->setFocus(Qt::PopupFocusReason);
+                // The item's own focus event, which Qt sent before the menu had the focus.
+                QAccessibleEvent focus(menu, QAccessible::Focus);
+                focus.setChild(int(menu->actions().indexOf(menu->activeAction())));
+                QAccessible::updateAccessibility(&focus);
+            });
+        });
     }
     for (int id : {ID_GAME_PAUSE, ID_OPTIONS_TIMER, ID_OPTIONS_TIMER_BEEP, ID_OPTIONS_CHEAT, ID_VIEW_TOOLBAR,
                    ID_VIEW_STATUS_BAR})
