@@ -29,8 +29,8 @@ CPropertyPage::CPropertyPage(const DialogTemplateData& data) : data(data)
     static const bool installed = (QAccessible::installFactory(PageAccessible), true);
     (void)installed;
     ui = DialogTemplate::Instantiate(data, this);
-    // "Sounds ... " is heard as "Sounds".
-    QString name = data.caption.trimmed();
+    // "Sounds ... " is heard as "Sounds", in the program's language.
+    QString name = DialogTemplate::Translated(data.caption).trimmed();
     while (name.endsWith(u'.'))
         name.chop(1);
     setAccessibleName(name.trimmed());

@@ -571,7 +571,7 @@ DialogTemplate DialogTemplate::Instantiate(const DialogTemplateData& data, QWidg
                 group = &g;
         }
         if (group) {
-            QString title = StripMnemonics(group->text).trimmed();
+            QString title = StripMnemonics(Translated(group->text)).trimmed();
             if (title.endsWith(u':'))
                 title = title.chopped(1).trimmed();
             t.ordered[i]->setProperty(kGroupProperty, title);
