@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "optionsfixture.h"
+#include "translations.h"
 
 namespace {
 QString SpokenName(QWidget* w)
@@ -46,6 +47,8 @@ private slots:
     void controlsAreSpokenWithTheirGroup_data();
     void controlsAreSpokenWithTheirGroup();
     void pagesAreNamedPanels();
+    void pagesAndGroupsAreNamedInTheLanguage_data();
+    void pagesAndGroupsAreNamedInTheLanguage();
     void mnemonicSelectsTheRuleBeforeItIsFocused_data();
     void mnemonicSelectsTheRuleBeforeItIsFocused();
 
@@ -104,6 +107,43 @@ void TestOptionsSpoken::pagesAreNamedPanels()
         ClickCancel(sheet);
     }));
     QCOMPARE(names, QStringList({"Game Rules", "Select Deck", "Sounds"}));
+}
+
+void TestOptionsSpoken::pagesAndGroupsAreNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("timedGame");  // the check box with its group's title
+    QTest::addColumn<QString>("firstPlay");
+    QTest::newRow("German") << "de" << QStringList{"Spielregeln", "Kartenrücken", "Klänge"}
+                            << "Optionen, Auf Zeit spielen" << "Duvo starten, Testen";
+    QTest::newRow("French") << "fr" << QStringList{"Règles du jeu", "Jeu de cartes", "Sons"}
+                            << "Options, Partie chronométrée" << "Lancement de Duvo, Écouter";
+}
+
+// In another language the pages and the groups' titles in the controls' names
+// are spoken in it, as the texts shown are.
+void TestOptionsSpoken::pagesAndGroupsAreNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, timedGame);
+    QFETCH(QString, firstPlay);
+    QVERIFY(InstallLanguage(language));
+    const auto english = qScopeGuard([] { InstallLanguage(QString()); });
+    QStringList names;
+    QString timed, play;
+    QVERIFY(RunOptions(*frame, [&](COptionsSheet& sheet) {
+        for (int page = 0; page < 3; ++page)
+            names << SpokenName(sheet.Page(page));
+        timed = SpokenName(sheet.Page(0)->Template().Control(IDC_TIMED_GAME));
+        OpenTab(sheet, 2);
+        play = SpokenName(sheet.Page(2)->Template().Control(IDC_PLAY_START));
+        ClickCancel(sheet);
+    }));
+    QCOMPARE(names, pages);
+    QCOMPARE(timed, timedGame);
+    QCOMPARE(play, firstPlay);
 }
 
 void TestOptionsSpoken::mnemonicSelectsTheRuleBeforeItIsFocused_data()
