@@ -139,7 +139,8 @@ void TestFrameSpeech::helpModePromptIsSaid()
 }
 
 // F10 opens the first menu with its first item current; the arrows then move
-// in the menus, never the focus ring; Escape closes them and the arrows move
+// in the menus, never the focus ring; each menu opened so has the focus (a
+// screen reader reads what has it); Escape closes them and the arrows move
 // the ring again.
 void TestFrameSpeech::f10OpensTheMenusAndEscapeGivesTheBoardBack()
 {
@@ -155,10 +156,12 @@ void TestFrameSpeech::f10OpensTheMenusAndEscapeGivesTheBoardBack()
         QVERIFY(menu);
         QCOMPARE(menu, menus[0]->menu());
         QCOMPARE(menu->activeAction(), menu->actions().first());
+        QTRY_COMPARE(QApplication::focusWidget(), menu);
         QTest::keyClick(menu, Qt::Key_Down);
         QVERIFY(menu->activeAction() != menu->actions().first());
         QTest::keyClick(menu, Qt::Key_Right);
         QTRY_COMPARE(QApplication::activePopupWidget(), menus[1]->menu());
+        QTRY_COMPARE(QApplication::focusWidget(), menus[1]->menu());
         QCOMPARE(frame->FocusedCell(), ring);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
