@@ -31,22 +31,27 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 ungenerated=()
-available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
-for l in "${locales[@]}"; do
-  short=$(echo "${l%%.*}.utf8" | tr '[:upper:]' '[:lower:]')
-  grep -qx "$short" <<<"$available" || ungenerated+=("$l")
-done
+if [ ${#locales[@]} -gt 0 ]; then
+  available=$(locale -a 2>/dev/null || true)
+  for l in "${locales[@]}"; do
+    short="${l%%.*}.utf8"
+    grep -qixF "$short" <<<"$available" || ungenerated+=("$l")
+  done
+fi
 [ ${#missing[@]} -eq 0 ] && [ ${#ungenerated[@]} -eq 0 ] && exit 0
 
 # Without root or a working sudo, one line says what is missing and what to run as root.
-command=""
-[ ${#missing[@]} -gt 0 ] && command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+what="" command=""
+if [ ${#missing[@]} -gt 0 ]; then
+  what="Debian packages: ${missing[*]}"
+  command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+fi
 if [ ${#ungenerated[@]} -gt 0 ]; then
-  [ -n "$command" ] && command+=" && "
-  command+="enable ${ungenerated[*]} in /etc/locale.gen && locale-gen"
+  what="${what:+$what; }locales: ${ungenerated[*]}"
+  command="${command:+$command && }enable ${ungenerated[*]} in /etc/locale.gen && locale-gen"
 fi
 cannot() {
-  echo "Missing Debian packages: ${missing[*]:-none}; missing locales: ${ungenerated[*]:-none}. $1; as root, run: $command" >&2
+  echo "Missing $what. $1; as root, run: $command" >&2
   exit 1
 }
 if [ "$(id -u)" -eq 0 ]; then

@@ -34,18 +34,31 @@ cat > "$work/sudo-refuses" <<'SH'
 echo "tester is not in the sudoers file." >&2
 exit 1
 SH
-chmod +x "$work"/bin/{dpkg-query,id,apt-get} "$work"/sudo-*
+# The locales there are, as `locale -a` lists them; what would enable and build others.
+cat > "$work/bin/locale" <<'SH'
+#!/bin/bash
+[ "$1" = -a ] && printf '%s\n' $LOCALES
+SH
+for tool in sed tee locale-gen; do
+  cat > "$work/bin/$tool" <<'SH'
+#!/bin/bash
+echo "${0##*/} as=$AS $*" >> "$LOG"
+SH
+done
+chmod +x "$work"/bin/{dpkg-query,id,apt-get,locale,sed,tee,locale-gen} "$work"/sudo-*
 
 # run <user id> <sudo: none|works|refuses> <apt: works|fails> <installed: none|all> [deps.sh argument]
 run() {
   rm -f "$work/bin/sudo" "$work/log" && touch "$work/log"
   [ "$2" = none ] || cp "$work/sudo-$2" "$work/bin/sudo"
   status=0
-  env -i PATH="$work/bin" USER_ID=$1 APT=$3 INSTALLED=$4 AS=user LOG="$work/log" \
+  env -i PATH="$work/bin" USER_ID=$1 APT=$3 INSTALLED=$4 AS=user LOG="$work/log" LOCALES="${LOCALES-$generated}" \
       /bin/bash "$deps" "${@:5}" > "$work/out" 2> "$work/err" || status=$?
   out=$(cat "$work/out") err=$(cat "$work/err") log=$(cat "$work/log")
 }
 base="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libsdl2-mixer-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core"
+locales="de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 pt_BR.UTF-8 nl_NL.UTF-8 pl_PL.UTF-8"
+generated="C C.utf8 POSIX de_DE.utf8 fr_FR.utf8 es_ES.utf8 it_IT.utf8 pt_BR.utf8 nl_NL.utf8 pl_PL.utf8"
 # The line that names what is missing and the command to run as root.
 message() { echo "Missing Debian packages: $1. $2; as root, run: apt-get update && apt-get install --no-install-recommends $1"; }
 
@@ -90,6 +103,22 @@ case="apt-get fails"
 run 0 none fails none
 [ "$status" -eq 1 ] || fail "status $status"
 [ "$err" = "$(message "$base" "apt-get update did not succeed")" ] || fail "said '$err'"
+
+case="test locales missing"
+LOCALES="C C.utf8 POSIX fr_FR.utf8" run 0 none works all --tests
+[ "$status" -eq 0 ] || fail "status $status: $err"
+[ "$out" = "Generating locales: ${locales/fr_FR.UTF-8 /}" ] || fail "said '$out'"
+for l in ${locales/fr_FR.UTF-8 /}; do
+  [[ $log == *"sed as=user "*"(${l//./\\.} UTF-8)"* || $log == *"tee as=user -a /etc/locale.gen"* ]] || fail "does not enable $l: '$log'"
+done
+[[ $log == *"locale-gen as=user"* ]] || fail "runs no locale-gen: '$log'"
+[[ $log != *apt-get* ]] || fail "ran apt-get with every package there: '$log'"
+
+case="test locales missing, without root"
+LOCALES="" run 1000 none works all --tests
+[ "$status" -eq 1 ] && [ -z "$out$log" ] || fail "status $status, said '$out', ran '$log'"
+[ "$err" = "Missing locales: $locales. Installing them needs root or sudo, and this user has neither; as root, run: enable $locales in /etc/locale.gen && locale-gen" ] ||
+  fail "said '$err'"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "deps.sh checked"
