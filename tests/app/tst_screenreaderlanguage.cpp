@@ -61,6 +61,24 @@ QString Mnemonic(const QString& text)
 }
 }  // namespace
 
+// Notes when a key's press reaches the program, past the accessibility bridge.
+class KeyWatch : public QObject {
+public:
+    explicit KeyWatch(int key) : key(key) {}
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key)
+            pressed = true;
+        return false;
+    }
+
+private:
+    int key;
+};
+
 class TestScreenReaderLanguage : public QObject {
     Q_OBJECT
 private slots:
@@ -72,6 +90,7 @@ private slots:
 private:
     QString Translated(const char* context, const char* english, int n = -1);
     void Key(const QString& key, const std::function<bool()>& done);
+    void AltKey(const QString& letter, const std::function<bool()>& done);
     void MoveTo(int cell);
     void HearMenus();
     void HearOptionsSheet();
@@ -113,9 +132,29 @@ QString TestScreenReaderLanguage::Translated(const char* context, const char* en
     return n < 0 ? text : text.replace(QLatin1String("%n"), QString::number(n));
 }
 
+// Every key here waits for the bridge to deliver it before it is typed
+// again: one typed twice would go on to the next item, page or cell, or take
+// a letter meant for the menu bar as a menu item's.
 void TestScreenReaderLanguage::Key(const QString& key, const std::function<bool()>& done)
 {
-    QVERIFY2(speech::Key(key, done), qPrintable(key));
+    QVERIFY2(speech::Key(key, done, kKeyHeldMs), qPrintable(key));
+}
+
+// Alt and a letter as a player types them: Alt held down until the program
+// has it, the letter typed until `done`, Alt let go. (Typed together, the
+// two reach the program each as late as Orca answers about it, and on a
+// loaded machine a letter alone now and then.)
+void TestScreenReaderLanguage::AltKey(const QString& letter, const std::function<bool()>& done)
+{
+    KeyWatch alt(Qt::Key_Alt);
+    qApp->installEventFilter(&alt);
+    const auto letGo = qScopeGuard([&] {
+        qApp->removeEventFilter(&alt);
+        Xdotool({"keyup", "alt"});
+    });
+    QVERIFY(Xdotool({"keydown", "alt"}));
+    QVERIFY2(WaitFor([&] { return alt.pressed; }, kKeyHeldMs), "Alt did not reach the program");
+    QVERIFY2(speech::Key(letter, done, kKeyHeldMs), qPrintable("alt+" + letter));
 }
 
 // Arrows to `cell`, each move waited for: the ring moves as the key arrives.
@@ -195,11 +234,16 @@ void TestScreenReaderLanguage::HearMenus()
     auto hear = [&](const QString& key, size_t popup, const std::function<bool()>& done) {
         QVERIFY(Quiet());
         const qint64 mark = TranscriptSize();
-        Key(key, done);
+        if (key.startsWith("alt+"))
+            AltKey(key.mid(4), done);
+        else
+            Key(key, done);
         QVERIFY(Heard(current(popup), mark));
     };
 
     hear("F10", 0, open(0));
+    if (QTest::currentTestFailed())
+        return;
     for (int down = 0; down < 2; ++down) {
         const QAction* before = active(0);
         hear("Down", 0, [&] { return active(0) != before; });
@@ -211,6 +255,8 @@ void TestScreenReaderLanguage::HearMenus()
     const QString letter = Mnemonic(Translated("Menu", texts[help].text));
     QVERIFY(!letter.isEmpty());
     hear("alt+" + letter, help, open(help));
+    if (QTest::currentTestFailed())
+        return;
     hear("Right", 0, open(0));
     Key("Escape", [] { return !QApplication::activePopupWidget(); });
     Key("Escape", [&] { return frame->Client()->hasFocus(); });

@@ -15,7 +15,10 @@
 namespace speech {
 
 constexpr int kSpeechWaitMs = 30000;  // Orca on a busy machine can lag by seconds
-constexpr int kKeyLostMs = 5000;      // by then the bridge has delivered a key or lost it
+constexpr int kKeyLostMs = 5000;      // by then the bridge has delivered a key or lost it, as a rule
+// The longest the bridge holds a key: until its question to Orca about it
+// times out (D-Bus's 25 s), when it delivers the key all the same.
+constexpr int kKeyHeldMs = 30000;
 
 inline QString TranscriptPath() { return qEnvironmentVariable("DUVO_TRANSCRIPT"); }
 
@@ -121,13 +124,15 @@ inline bool Xdotool(const QStringList& arguments)
 
 // Types `key` until `done`. Qt's accessibility bridge loses a key now and
 // then when Orca answers it late; a player types it again, and so does the
-// test, once the bridge has surely given up on it.
-inline bool Key(const QString& key, const std::function<bool()>& done)
+// test, once the bridge has surely given up on it: after `lostMs`. A key
+// that must not arrive twice (one that opens a menu whose items take the
+// next letters) waits kKeyHeldMs, past which the bridge holds no key.
+inline bool Key(const QString& key, const std::function<bool()>& done, int lostMs = kKeyLostMs)
 {
     for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
         if (!Xdotool({"key", key}))
             return false;
-        WaitFor(done, kKeyLostMs);
+        WaitFor(done, lostMs);
     }
     return done();
 }
