@@ -59,7 +59,6 @@ QString Mnemonic(const QString& text)
     }
     return QString();
 }
-}  // namespace
 
 // Notes when a key's press reaches the program, past the accessibility bridge.
 class KeyWatch : public QObject {
@@ -78,6 +77,7 @@ protected:
 private:
     int key;
 };
+}  // namespace
 
 class TestScreenReaderLanguage : public QObject {
     Q_OBJECT
