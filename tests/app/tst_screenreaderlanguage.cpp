@@ -195,8 +195,7 @@ void TestScreenReaderLanguage::menusSheetAndBoardAreSpokenInTheLanguage()
     const QString faceDown = Translated("BoardAccessible", "Row %1, column %2, face down");
     QVERIFY(!board.isEmpty() && !faceDown.isEmpty());
     QVERIFY(Heard(board, 0));
-    QVERIFY(Heard(faceDown.arg(1).arg(1), 0));
-    QVERIFY(Heard(faceDown.arg(1).arg(10), 0));  // the row read out, Orca settled
+    QVERIFY(Heard(faceDown.arg(1).arg(1), 0));  // the cell under the ring, alone
     QVERIFY(Quiet());
 
     HearMenus();
