@@ -154,10 +154,9 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int p = 0; p < childCount(); ++p)
-            if (GlobalCellRect(*area, p).contains(x, y))
-                return child(p);
-        return nullptr;
+        const QPoint local = area->mapFromGlobal(QPoint(x, y));
+        const int cell = area->GameBoard().CellAtPoint(local.x(), local.y());
+        return cell < 0 ? nullptr : child(area->GameBoard().PositionOf(cell));
     }
 
     QString text(QAccessible::Text t) const override

@@ -12,9 +12,6 @@
 #include "resourceids.h"
 
 namespace {
-int CellX(int column) { return 8 + 78 * column; }
-int CellY(const BoardState& s, int row) { return s.topOffset + 100 * row; }
-
 // The card area and the one-pixel strip along its left and top edges.
 QRect EraseRect(int x, int y) { return QRect(x - 1, y - 1, kCardWidth + 1, kCardHeight + 1); }
 }  // namespace
@@ -99,13 +96,14 @@ void BoardPicture::Paint(QPainter& painter, const QRect& dirty) const
     const BoardState& s = board.state;
     int bandTop = dirty.top();
     for (int row = 0; row <= s.rows; ++row) {
-        const int cardTop = row < s.rows ? CellY(s, row) : dirty.bottom() + 1;
+        const int cardTop = row < s.rows ? board.cellRect[Board::CellNumber(row, 0)].top : dirty.bottom() + 1;
         fill(QRect(dirty.left(), bandTop, dirty.width(), cardTop - bandTop), boardColor);
         if (row == s.rows)
             break;
         int left = dirty.left();
         for (int column = 0; column <= s.columns; ++column) {
-            const int cardLeft = column < s.columns ? CellX(column) : dirty.right() + 1;
+            const int cardLeft =
+                column < s.columns ? board.cellRect[Board::CellNumber(row, column)].left : dirty.right() + 1;
             fill(QRect(left, cardTop, cardLeft - left, kCardHeight), boardColor);
             left = cardLeft + kCardWidth;
         }
@@ -113,9 +111,10 @@ void BoardPicture::Paint(QPainter& painter, const QRect& dirty) const
     }
     for (int row = 0; row < s.rows; ++row) {
         for (int column = 0; column < s.columns; ++column) {
-            const CellLook& look = looks[Board::CellNumber(row, column)];
-            const int x = CellX(column);
-            const int y = CellY(s, row);
+            const int cell = Board::CellNumber(row, column);
+            const CellLook& look = looks[cell];
+            const int x = board.cellRect[cell].left;
+            const int y = board.cellRect[cell].top;
             if (!EraseRect(x, y).intersects(dirty))
                 continue;
             if (look.strip.isValid())
@@ -157,7 +156,11 @@ void BoardPicture::EraseCell(int row, int column)
     ShowCell(row, column);
 }
 
-void BoardPicture::ShowCell(int row, int column) { area.update(EraseRect(CellX(column), CellY(board.state, row))); }
+void BoardPicture::ShowCell(int row, int column)
+{
+    const CellRect& r = board.cellRect[Board::CellNumber(row, column)];
+    area.update(EraseRect(r.left, r.top));
+}
 
 // What a draw of the cell shows now, with the window colour of this moment.
 // Every look covers the whole card area, so a cell drawn again shows nothing

@@ -132,17 +132,17 @@ uint64_t WavePlayer::Post(Request request)
     return ++posted;
 }
 
-uint16_t WavePlayer::Open(const std::string& utf8Path)
+uint16_t WavePlayer::Open(const std::string& path)
 {
     // Only regular files: opening a pipe would wait for a writer, and the caller
     // must never wait.
     struct stat st {};
-    if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     // Reads the format and finds the data; the samples are read as they play.
     auto sound = std::make_shared<Sound>();
     sound->event = true;
-    sound->stream = WaveStream::Open(utf8Path, kDeviceRate);
+    sound->stream = WaveStream::Open(path, kDeviceRate);
     if (sound->stream == nullptr)
         return 0;
     std::lock_guard lock(mutex);

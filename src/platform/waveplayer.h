@@ -58,9 +58,9 @@ public:
 
     // Opens a RIFF wave file (PCM of 8 to 32 bits, float, ADPCM, A-law or
     // mu-law) for streaming; only its headers are read here. Returns its
-    // handle, never 0, or 0 when the path holds no regular file or no playable
-    // wave file.
-    uint16_t Open(const std::string& utf8Path);
+    // handle, never 0, or 0 when the path (a file name's bytes, in whatever
+    // encoding) holds no regular file or no playable wave file.
+    uint16_t Open(const std::string& path);
     // Takes a short wave file held in memory, decoded at its first play. Same
     // results as Open.
     uint16_t OpenMemory(const std::vector<uint8_t>& waveFile);
