@@ -1,19 +1,24 @@
 // Benchmark: the longest a sound call holds the calling (GUI) thread, the first call of a run included, and
 // how soon after its call a sound is heard on a PulseAudio null sink, with the device open or released; and
-// how soon after the first painted frame the start sound is heard.
+// how soon after the first painted frame the start sound is heard; and, for each size of SDL's mixing buffer, how
+// soon a sound started on the open device is heard and whether the stream stays fed with every core loaded.
 #include "benchsupport.h"
 #include "benchwave.h"
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
+#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <numbers>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,8 +31,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "sdlloader.h"
 #include "sound.h"
 #include "waveplayer.h"
+#include "wavestream.h"
 
 extern char** environ;
 
@@ -35,6 +45,7 @@ namespace {
 
 constexpr int kRate = 44100;  // of the recording
 constexpr long long kMs = 1000000;
+constexpr int kLongSeconds = 6;  // the loaded stretch of the mixing buffer's floor
 
 long long Now()
 {
@@ -129,27 +140,26 @@ public:
     // `fromNs`, once the recording has reached `fromNs + waitNs`; -1 if none.
     long long Onset(long long fromNs, long long waitNs)
     {
-        while (LastArrival() < fromNs + waitNs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitFor(fromNs + waitNs);
         std::lock_guard lock(mutex);
-        std::vector<long long> suffixMin(arrivals.size());
-        long long least = std::numeric_limits<long long>::max();
-        for (size_t j = arrivals.size(); j-- > 0;) {
-            least = std::min(least, arrivals[j].ns - arrivals[j].count * 1000000000LL / kRate);
-            suffixMin[j] = least;
-        }
-        size_t j = 0;
-        for (long long i = 0; !arrivals.empty() && i < arrivals.back().count; ++i) {
-            while (arrivals[j].count <= i)
-                ++j;
-            const long long played = suffixMin[j] + i * 1000000000LL / kRate;
-            if (played < fromNs)
-                continue;
-            const int16_t sample = int16_t(uint8_t(data[2 * i]) | uint8_t(data[2 * i + 1]) << 8);
-            if (std::abs(int(sample)) > 328)
-                return played;
-        }
+        const std::vector<long long> played = PlayedTimes();
+        for (size_t i = 0; i < played.size(); ++i)
+            if (played[i] >= fromNs && std::abs(int(Sample(i))) > 328)
+                return played[i];
         return -1;
+    }
+
+    // The samples played between two instants, once the recording has reached the later one.
+    std::vector<int16_t> Between(long long fromNs, long long toNs)
+    {
+        WaitFor(toNs + 100 * kMs);
+        std::lock_guard lock(mutex);
+        const std::vector<long long> played = PlayedTimes();
+        std::vector<int16_t> samples;
+        for (size_t i = 0; i < played.size(); ++i)
+            if (played[i] >= fromNs && played[i] < toNs)
+                samples.push_back(Sample(i));
+        return samples;
     }
 
 private:
@@ -169,6 +179,33 @@ private:
             arrivals.push_back({at, (long long)(data.size() / 2)});
         }
     }
+
+    void WaitFor(long long ns)
+    {
+        while (LastArrival() < ns)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    // When each sample recorded so far was played; with the mutex held.
+    std::vector<long long> PlayedTimes() const
+    {
+        std::vector<long long> suffixMin(arrivals.size());
+        long long least = std::numeric_limits<long long>::max();
+        for (size_t j = arrivals.size(); j-- > 0;) {
+            least = std::min(least, arrivals[j].ns - arrivals[j].count * 1000000000LL / kRate);
+            suffixMin[j] = least;
+        }
+        std::vector<long long> played(arrivals.empty() ? 0 : size_t(arrivals.back().count));
+        size_t j = 0;
+        for (long long i = 0; i < (long long)played.size(); ++i) {
+            while (arrivals[j].count <= i)
+                ++j;
+            played[size_t(i)] = suffixMin[j] + i * 1000000000LL / kRate;
+        }
+        return played;
+    }
+
+    int16_t Sample(size_t i) const { return int16_t(uint8_t(data[2 * i]) | uint8_t(data[2 * i + 1]) << 8); }
 
     long long Count()
     {
@@ -218,12 +255,158 @@ int FirstCall(const char* wave)
     _exit(0);
 }
 
+
+// The floor of SDL's PulseAudio output: the mixing buffer's size sets both how
+// long a sound started on an open device waits behind what is already queued
+// and how much a loaded machine may delay the audio thread before the stream
+// runs dry. A child opens the mixer with `frames` per pass and starts wave
+// files through the music hook, read by WaveStream on SDL's audio thread, as
+// the player starts an event sound: short sounds on the open device (it
+// prints "call <ns>" for each), then a long one ("long <ns>" and "end <ns>")
+// during which the parent loads every core.
+void FeedStream(void* stream, uint8_t* out, int bytes) { static_cast<WaveStream*>(stream)->Fill(out, bytes); }
+
+void Start(WaveStream& stream)
+{
+    // Unhooking waits for a mixing pass under way, so the stream is free after it.
+    Mix_HookMusic(nullptr, nullptr);
+    stream.Rewind();
+    Mix_HookMusic(FeedStream, &stream);
+}
+
+int BufferFloor(int frames, int rounds, const char* shortWave, const char* longWave)
+{
+    const std::unique_ptr<WaveStream> shortSound = WaveStream::Open(shortWave, 44100);
+    const std::unique_ptr<WaveStream> longSound = WaveStream::Open(longWave, 44100);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (shortSound == nullptr || longSound == nullptr || !SdlLoader::Load() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0)
+        return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < rounds; ++i) {
+        std::printf("call %lld\n", Now());
+        std::fflush(stdout);
+        Start(*shortSound);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        Mix_HookMusic(nullptr, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    std::printf("long %lld\n", Now());
+    std::fflush(stdout);
+    Start(*longSound);
+    std::this_thread::sleep_for(std::chrono::seconds(kLongSeconds));
+    std::printf("end %lld\n", Now());
+    std::fflush(stdout);
+    Mix_HookMusic(nullptr, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _exit(0);
+}
+
+// 20 ms windows of the benchmark's 440 Hz tone that hold more than the tone:
+// the energy beside it, where the stream ran dry or skipped, is a click.
+int Clicks(const std::vector<int16_t>& samples)
+{
+    constexpr int kWindow = kRate / 50;
+    int clicks = 0;
+    for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
+        std::complex<double> tone;
+        double gain = 0, energy = 0;
+        for (int n = 0; n < kWindow; ++n) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * n / (kWindow - 1));
+            tone += hann * double(samples[start + n]) * std::polar(1.0, -2 * std::numbers::pi * 440.0 * n / kRate);
+            gain += hann;
+            energy += double(samples[start + n]) * samples[start + n];
+        }
+        const double level = 2 * std::abs(tone) / gain;  // the tone's amplitude
+        const double rms = std::sqrt(energy / kWindow);
+        clicks += rms > level / std::sqrt(2.0) * 1.1 + 0.01 * 32768;
+    }
+    return clicks;
+}
+
+struct BufferFigures {
+    int frames = 0;
+    std::vector<double> heardMs;
+    int clicks = -1;  // in the loaded stretch
+};
+
+// Every core kept busy writing to /dev/null, as the sound tests must bear.
+class Load {
+public:
+    Load()
+    {
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            threads.emplace_back([this] {
+                const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                const std::vector<char> lines(8192, 'y');
+                while (!stop)
+                    if (::write(null, lines.data(), lines.size()) < 0)
+                        break;
+                ::close(null);
+            });
+    }
+    ~Load()
+    {
+        stop = true;
+        for (std::thread& t : threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+};
+
+BufferFigures MeasureBuffer(const std::string& selfPath, Recorder& recorder, int frames, int rounds,
+                            const std::string& shortWave, const std::string& longWave)
+{
+    BufferFigures figures;
+    figures.frames = frames;
+    Child child =
+        Spawn({selfPath, "--buffer-floor", std::to_string(frames), std::to_string(rounds), shortWave, longWave}, {});
+    std::vector<long long> calls;
+    long long longStart = 0, longEnd = 0;
+    {
+        std::unique_ptr<Load> load;
+        for (std::string line = ReadLine(child.out); !line.empty(); line = ReadLine(child.out)) {
+            const long long at = std::atoll(line.c_str() + line.find(' ') + 1);
+            if (line.rfind("call", 0) == 0) {
+                calls.push_back(at);
+            } else if (line.rfind("long", 0) == 0) {
+                longStart = at;
+                load = std::make_unique<Load>();
+            } else if (line.rfind("end", 0) == 0) {
+                longEnd = at;
+                load.reset();
+            }
+        }
+    }
+    ::waitpid(child.pid, nullptr, 0);
+    ::close(child.out);
+    // The null sink renders a few milliseconds ahead of the clock, so a tone
+    // can show before its call; the silence before it is long.
+    for (const long long call : calls)
+        if (const long long heard = recorder.Onset(call - 20 * kMs, 300 * kMs); heard > 0)
+            figures.heardMs.push_back(double(heard - call) / kMs);
+    if (longEnd > longStart) {
+        // The tone's own start and end are left out, as is the time the hook takes to begin.
+        const long long toneStart = recorder.Onset(longStart - 20 * kMs, 300 * kMs);
+        if (toneStart > 0)
+            figures.clicks = Clicks(recorder.Between(toneStart + 50 * kMs, longEnd - 50 * kMs));
+    }
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--first-call") == 0)
         return FirstCall(argv[2]);
+    if (argc == 6 && std::strcmp(argv[1], "--buffer-floor") == 0)
+        return BufferFloor(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 10;
     char self[4096] = {};
     if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
@@ -246,8 +429,9 @@ int main(int argc, char** argv)
     ::setenv("PULSE_RUNTIME_PATH", (pulse + "/pulse").c_str(), 1);
     ::setenv("PULSE_CLIENTCONFIG", DUVO_PULSE_SCRIPTS "/pulse-client.conf", 1);
 
-    const std::string click = dir + "/click.wav", start = dir + "/start.wav";
-    if (!WriteToneWave(QString::fromStdString(click), 1) || !WriteToneWave(QString::fromStdString(start), 1))
+    const std::string click = dir + "/click.wav", start = dir + "/start.wav", longTone = dir + "/long.wav";
+    if (!WriteToneWave(QString::fromStdString(click), 1) || !WriteToneWave(QString::fromStdString(start), 1) ||
+        !WriteToneWave(QString::fromStdString(longTone), kLongSeconds + 1))
         return 1;
     Recorder recorder;
     if (!recorder.Start(sink)) {
@@ -328,6 +512,13 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
+    // The mixing buffer's floor, smallest first, with every core loaded during the long tone.
+    std::vector<BufferFigures> buffers;
+    for (const int frames : {256, 384, 512, 768, 1024}) {
+        buffers.push_back(MeasureBuffer(selfPath, recorder, frames, rounds, click, longTone));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
     recorder.Stop();
     if (std::system(("sh " DUVO_PULSE_SCRIPTS "/pulse-stop.sh " + pulse).c_str()) != 0)
         std::fprintf(stderr, "the PulseAudio server did not stop cleanly\n");
@@ -361,6 +552,29 @@ int main(int argc, char** argv)
                 Median(released.heardMs));
     std::printf("BENCH sound_heard_first_of_run_median_ms %.2f 0 %.2f -\n", Median(first.heardMs),
                 Median(first.heardMs));
+    std::printf("SDL's PulseAudio output by mixing buffer: a sound started on the open device, and 20 ms windows "
+                "with clicks in %d s of sound with every core loaded\n",
+                kLongSeconds);
+    const BufferFigures* floor = nullptr;
+    for (const BufferFigures& b : buffers) {
+        std::vector<double> heard = b.heardMs;
+        std::sort(heard.begin(), heard.end());
+        if (heard.empty() || b.clicks < 0) {
+            std::printf("  %4d frames (%.1f ms): not heard\n", b.frames, b.frames * 1000.0 / 44100);
+            continue;
+        }
+        std::printf("  %4d frames (%.1f ms): heard after min %.1f, median %.1f, max %.1f ms; %d windows with clicks\n",
+                    b.frames, b.frames * 1000.0 / 44100, heard.front(), Median(heard), heard.back(), b.clicks);
+        if (floor == nullptr && b.clicks == 0)
+            floor = &b;
+    }
+    if (floor != nullptr) {
+        // The smallest buffer that kept the stream fed under load, and how soon
+        // a sound started on the open device is heard through it.
+        const double floorMs = *std::min_element(floor->heardMs.begin(), floor->heardMs.end());
+        std::printf("BENCH sound_open_floor_buffer_frames %d 0 %d -\n", floor->frames, floor->frames);
+        std::printf("BENCH sound_open_floor_heard_min_ms %.2f 0 %.2f -\n", floorMs, floorMs);
+    }
     std::printf("BENCH start_sound_after_paint_max_ms %.2f 0 %.2f 50\n", afterPaint.back(), afterPaint.back());
     return 0;
 }
