@@ -15,20 +15,13 @@
 #include "crtrandom.h"
 #include "menu.h"
 #include "optionsfixture.h"
+#include "qtwarnings.h"
 #include "speechtranscript.h"
 #include "translations.h"
 
 using namespace speech;
 
 namespace {
-QStringList qtWarnings;
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        qtWarnings << message;
-    fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 // A menu's or control's text as spoken: without its accelerator after the
 // tab, its mnemonic marks, or the dots and colon that end a caption or a
 // group's title ("Game Rules ... ", "From File :").
@@ -207,7 +200,7 @@ void TestScreenReaderLanguage::menusSheetAndBoardAreSpokenInTheLanguage()
     HearTurnsAndVerdicts();
 
     // Qt warns of nothing about the accessible objects.
-    const QStringList accessibility = qtWarnings.filter(QRegularExpression("ccessib|Fix my children"));
+    const QStringList accessibility = QtWarnings().filter(QRegularExpression("ccessib|Fix my children"));
     QVERIFY2(accessibility.isEmpty(), qPrintable(accessibility.join('\n')));
 }
 

@@ -6,24 +6,13 @@
 
 #include "crtrandom.h"
 #include "framefixture.h"
+#include "qtwarnings.h"
 #include "resourceids.h"
 #include "stringtable.h"
 #include "toolbar.h"
 #include "translations.h"
 
 namespace {
-QStringList warnings;
-
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    // The offscreen platform notes that it passes no size hints on whenever the fixed-size
-    // window is fitted to the frame it reports; that is no fault of the accessible tree.
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << message;
-}
-
 // Any rank or suit as a whole word.
 const QRegularExpression kCardWords(
     "\\b(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king|clubs|spades|diamonds|hearts)\\b");
@@ -78,7 +67,7 @@ class TestBoardAccessible : public QObject {
 private slots:
     void init()
     {
-        warnings.clear();
+        QtWarnings().clear();
         qInstallMessageHandler(CollectWarnings);
         frame = MakeFrame([](GameSettings& s) { s.cardCount = 16; });
         QVERIFY(frame);
@@ -130,7 +119,7 @@ void TestBoardAccessible::everyChildKnowsItsParent()
     };
     walk(window);
     QVERIFY(visited > 16 + 5);  // the cells, the bars and their parts at least
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QVERIFY2(QtWarnings().isEmpty(), qPrintable(QtWarnings().join('\n')));
 }
 
 void TestBoardAccessible::barsAndPanesAreInTheTree()
@@ -174,7 +163,7 @@ void TestBoardAccessible::announcementsOutliveAHiddenStatusBar()
     QVERIFY(notification);
     QVERIFY(!notification->state().invisible);
     QCOMPARE(notification->text(QAccessible::Name), QString("Game resumed."));
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QVERIFY2(QtWarnings().isEmpty(), qPrintable(QtWarnings().join('\n')));
 }
 
 // The toolbar's buttons carry their tooltips as names and are unavailable
@@ -353,7 +342,7 @@ void TestBoardAccessible::speaksThePlayersLanguage()
     QVERIFY(menuBar);
     QVERIFY(menuBar->childCount() > 0);
     QCOMPARE(menuBar->child(0)->text(QAccessible::Name), gameMenu);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QVERIFY2(QtWarnings().isEmpty(), qPrintable(QtWarnings().join('\n')));
 }
 
 // A peek is shown (C held) when a miss brings a reshuffle: the peeked cell

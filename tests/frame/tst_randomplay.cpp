@@ -13,17 +13,10 @@
 #include "crtrandom.h"
 #include "framefixture.h"
 #include "clientarea.h"
+#include "qtwarnings.h"
 #include "resourceids.h"
 
 namespace {
-QStringList warnings;
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    // The offscreen platform says this of every dialog it shows; it is no warning of ours.
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("propagateSizeHints"))
-        warnings << message;
-}
-
 quint32 EnvOr(const char* name, quint32 fallback)
 {
     bool ok = false;
@@ -183,7 +176,7 @@ void TestRandomPlay::longSessionsAgreeWithTheBoard()
                  qPrintable(where + QString("%1 cards left, %2 unmatched").arg(board.state.remaining).arg(unmatched)));
         QVERIFY2(frame->PaneText(ID_INDICATOR_SCORE) == QString("Score : %1").arg(board.state.score),
                  qPrintable(where + frame->PaneText(ID_INDICATOR_SCORE)));
-        QVERIFY2(warnings.isEmpty(), qPrintable(where + warnings.join('\n')));
+        QVERIFY2(QtWarnings().isEmpty(), qPrintable(where + QtWarnings().join('\n')));
     }
 }
 

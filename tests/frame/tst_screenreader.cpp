@@ -11,20 +11,13 @@
 #include "boardaccessible.h"
 #include "crtrandom.h"
 #include "framefixture.h"
+#include "qtwarnings.h"
 #include "speechtranscript.h"
 
 using namespace speech;
 
 namespace {
 constexpr int kHoldMs = 1500;
-
-QStringList qtWarnings;
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        qtWarnings << message;
-    fprintf(stderr, "%s\n", qPrintable(message));
-}
 
 // Counts the key events that reach the board, after the accessibility bridge.
 class KeyCounter : public QObject {
@@ -238,7 +231,7 @@ void TestScreenReader::aGameByKeysIsSpoken()
     // Qt warns of nothing about the accessible objects. (Its bridge does
     // warn when Orca answers a key late, as it does while it sets up for a
     // new program; the bridge then delivers the key all the same.)
-    const QStringList accessibility = qtWarnings.filter(QRegularExpression("ccessib|Fix my children"));
+    const QStringList accessibility = QtWarnings().filter(QRegularExpression("ccessib|Fix my children"));
     QVERIFY2(accessibility.isEmpty(), qPrintable(accessibility.join('\n')));
     // The whole game as heard, for whoever reads the log.
     qInfo("transcript: %s", qPrintable(Transcript()));

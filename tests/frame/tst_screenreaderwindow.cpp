@@ -14,21 +14,12 @@
 #include "framefixture.h"
 #include "answermodal.h"
 #include "messagebox.h"
+#include "qtwarnings.h"
 #include "resourceids.h"
 #include "speechtranscript.h"
 #include "stringtable.h"
 
 using namespace speech;
-
-namespace {
-QStringList qtWarnings;
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        qtWarnings << message;
-    fprintf(stderr, "%s\n", qPrintable(message));
-}
-}  // namespace
 
 class TestScreenReaderWindow : public QObject {
     Q_OBJECT
@@ -64,7 +55,7 @@ void TestScreenReaderWindow::cleanupTestCase()
     frame.reset();
     SetTimeSource({});
     qInstallMessageHandler(nullptr);
-    const QStringList accessibility = qtWarnings.filter(QRegularExpression("ccessib|Fix my children"));
+    const QStringList accessibility = QtWarnings().filter(QRegularExpression("ccessib|Fix my children"));
     QVERIFY2(accessibility.isEmpty(), qPrintable(accessibility.join('\n')));
     qInfo("transcript: %s", qPrintable(Transcript()));
 }
