@@ -23,6 +23,7 @@
 #include "keygroups.h"
 #include "resourceids.h"
 #include "sound.h"
+#include "translations.h"
 
 namespace {
 void PrintGeometry(CMainFrame& frame)
@@ -108,6 +109,8 @@ int main(int argc, char* argv[])
         } else if (scenario == "exit") {
             frame.Router().Dispatch(ID_APP_EXIT);
         } else if (scenario == "win-no") {
+            std::printf("language=%s\n", qPrintable(CurrentLanguage()));
+            std::fflush(stdout);
             AnswerNextModal([](QWidget* dialog) {
                 auto* name = dialog->findChild<QLineEdit*>();
                 QTest::keyClicks(name, "Tester");

@@ -15,9 +15,16 @@ struct Run {
     QString output;
 };
 
-QProcessEnvironment Environment(const QString& configHome, int screen)
+// The program's environment; `locale` ("de_DE.UTF-8"), when given, is the desktop's language.
+QProcessEnvironment Environment(const QString& configHome, int screen, const QString& locale = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) {
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        env.insert("LANG", locale);
+        env.insert("LANGUAGE", locale);
+    }
     env.insert("QT_QPA_PLATFORM", QString("offscreen:configfile=%1/screen%2.json").arg(DUVO_SCREEN_DIR).arg(screen));
     env.insert("QT_QPA_OFFSCREEN_NO_GLX", "1");
     env.insert("XDG_CONFIG_HOME", configHome);
@@ -25,10 +32,10 @@ QProcessEnvironment Environment(const QString& configHome, int screen)
     return env;
 }
 
-Run Start(const QString& scenario, const QString& configHome, int screen = 1024)
+Run Start(const QString& scenario, const QString& configHome, int screen = 1024, const QString& locale = {})
 {
     QProcess process;
-    process.setProcessEnvironment(Environment(configHome, screen));
+    process.setProcessEnvironment(Environment(configHome, screen, locale));
     process.start(APP_SCENARIO, {scenario});
     Run run;
     if (!process.waitForFinished(60000)) {
@@ -49,6 +56,8 @@ private slots:
     void windowForScreen();
     void exitCommandWritesDefaultsAndReturnsZero();
     void quitAfterGameReturnsOneAndKeepsHallOfFame();
+    void settingsFileIsTheSameInEveryLanguage_data();
+    void settingsFileIsTheSameInEveryLanguage();
     void sigtermSavesLikeExit();
     void missingConfigFolderIsMade();
     void unwritableConfigFolderIsSilent();
@@ -107,6 +116,38 @@ void TestApp::quitAfterGameReturnsOneAndKeepsHallOfFame()
     const QString ini = QString::fromStdString(ReadFile(config.filePath("Duvo32.ini")));
     QVERIFY2(ini.contains("Player 1=Tester\nScore 1=1100\n"), qPrintable(ini));
     QVERIFY(ini.contains("Cards=8\n"));
+}
+
+void TestApp::settingsFileIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de_DE.UTF-8" << "de";
+    QTest::newRow("French") << "fr_FR.UTF-8" << "fr";
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << "pl";
+}
+
+// A won game and its name in the Hall of Fame leave the same file
+// whatever the language the program speaks: its keys, its values and the
+// stored "Anonymous" stay as they are in English.
+void TestApp::settingsFileIsTheSameInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    const char* const start = "[Deck]\nCards=8\n";
+    QTemporaryDir english, translated;
+    QVERIFY(WriteFile(english.filePath("Duvo32.ini"), start));
+    QVERIFY(WriteFile(translated.filePath("Duvo32.ini"), start));
+    const Run inEnglish = Start("win-no", english.path());
+    QCOMPARE(inEnglish.exitCode, 1);
+    QVERIFY2(inEnglish.output.contains("language=\n"), qPrintable(inEnglish.output));
+    const Run inLanguage = Start("win-no", translated.path(), 1024, locale);
+    QCOMPARE(inLanguage.exitCode, 1);
+    QVERIFY2(inLanguage.output.contains("language=" + language + "\n"), qPrintable(inLanguage.output));
+    const std::string ini = ReadFile(english.filePath("Duvo32.ini"));
+    QVERIFY(QString::fromStdString(ini).contains("Player 1=Tester\n"));
+    QVERIFY(QString::fromStdString(ini).contains("Player 5=Anonymous\n"));
+    QCOMPARE(QString::fromStdString(ReadFile(translated.filePath("Duvo32.ini"))), QString::fromStdString(ini));
 }
 
 void TestApp::sigtermSavesLikeExit()

@@ -5,6 +5,7 @@
 #include "gamesettings.h"
 #include "messagebox.h"
 #include "resourceids.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -43,12 +44,15 @@ class TstHallOfFame : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup() { InstallLanguage(QString()); }  // English again after a test in another language
 
     void rowsShowTheTable_data();
     void rowsShowTheTable();
     void rowsAreSpokenWithTheirPlace_data();
     void rowsAreSpokenWithTheirPlace();
     void resetClearsEveryRowAndStaysOpen();
+    void anonymousShownInTheLanguageStoredInEnglish_data();
+    void anonymousShownInTheLanguageStoredInEnglish();
     void escapeAndCloseBoxNeverReset_data();
     void escapeAndCloseBoxNeverReset();
     void resetDisabledFromNameDialog();
@@ -175,6 +179,35 @@ void TstHallOfFame::resetClearsEveryRowAndStaysOpen()
         QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
     });
     QCOMPARE(dialog.DoModal(), IDOK);
+}
+
+void TstHallOfFame::anonymousShownInTheLanguageStoredInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << "de" << "Anonym";
+    QTest::newRow("French") << "fr" << "Anonyme";
+}
+
+// In another language an empty row shows the word for it in that language,
+// after a reset too, while the record keeps the stored "Anonymous".
+void TstHallOfFame::anonymousShownInTheLanguageStoredInEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QVERIFY(InstallLanguage(language));
+    gameSettings.hallOfFame = {{{"Ann", 8230}, {"Anonymous", 0}, {"Anonymous", 0}, {"Anonymous", 0}, {"Anonymous", 0}}};
+    CHallOfFameDlg dialog(nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QCOMPARE(Rows(dialog)[0], QStringLiteral("Ann  :  8230"));
+        QCOMPARE(Rows(dialog)[1], shown + "  :  0");
+        QTest::mouseClick(Button(dialog, IDC_RESET), Qt::LeftButton);
+        QCOMPARE(Rows(dialog), QStringList(5, shown + "  :  0"));
+        QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
+    for (const HallOfFameEntry& entry : gameSettings.hallOfFame)
+        QCOMPARE(entry.name, std::string("Anonymous"));
 }
 
 void TstHallOfFame::escapeAndCloseBoxNeverReset_data()
