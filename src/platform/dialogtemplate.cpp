@@ -23,6 +23,19 @@
 #include <QValidator>
 #include <cstdint>
 
+QString StripMnemonics(const QString& text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
+        plain += text[i];
+    }
+    return plain;
+}
+
 namespace {
 
 // a * b / c rounded half away from zero, as the original's MulDiv.
@@ -293,20 +306,6 @@ protected:
         }
     }
 };
-
-// "&&" becomes "&", a single "&" is dropped: the text of a mnemonic that has nowhere to go.
-QString StripMnemonics(const QString& text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == u'&')
-            continue;
-        plain += text[i];
-    }
-    return plain;
-}
 
 namespace {
 const char* const kGroupProperty = "duvoGroup";

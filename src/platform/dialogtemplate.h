@@ -20,6 +20,10 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+// A control's text without its mnemonic marks, as it shows where a mnemonic
+// has nowhere to go: "&&" becomes "&", a single "&" is dropped.
+QString StripMnemonics(const QString& text);
+
 // The translation context of every template text.
 inline constexpr const char* kTemplateTextContext = "DialogTemplate";
 

@@ -13,6 +13,7 @@
 
 #include "boardaccessible.h"
 #include "crtrandom.h"
+#include "dialogtemplate.h"
 #include "menu.h"
 #include "optionsfixture.h"
 #include "qtwarnings.h"
@@ -27,15 +28,7 @@ namespace {
 // group's title ("Game Rules ... ", "From File :").
 QString Spoken(const QString& text)
 {
-    const QString label = text.section(u'\t', 0, 0);
-    QString plain;
-    for (qsizetype i = 0; i < label.size(); ++i) {
-        if (label[i] == u'&' && i + 1 < label.size() && label[i + 1] != u'&')
-            continue;
-        if (label[i] == u'&')
-            ++i;
-        plain += label[i];
-    }
+    QString plain = StripMnemonics(text.section(u'\t', 0, 0));
     while (plain.endsWith(u'.') || plain.endsWith(u' ') || plain.endsWith(u':'))
         plain.chop(1);
     return plain.simplified();  // a thin or no-break space is heard as a space

@@ -4,6 +4,7 @@
 
 #include "caboutdlg.h"
 #include "challoffamedlg.h"
+#include "dialogtemplate.h"
 #include "messagebox.h"
 #include "chighscoredlg.h"
 #include "statuspane.h"
@@ -18,20 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-// The text a control shows once its mnemonic marks are gone ("&&" shows as "&").
-QString Shown(const QString& text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == u'&')
-            continue;
-        plain += text[i];
-    }
-    return plain;
-}
 
 // Collects the controls whose text does not fit, described for the failure message.
 class FitCheck {
@@ -94,7 +81,7 @@ private:
         else if (qobject_cast<QRadioButton*>(button))
             contents = QStyle::SE_RadioButtonContents;
         const QRect room = button->style()->subElementRect(contents, &option, button);
-        const QString text = Shown(button->text());
+        const QString text = StripMnemonics(button->text());
         Fits(button, text, button->fontMetrics().size(Qt::TextSingleLine, text), room);
     }
 
@@ -105,7 +92,7 @@ private:
             return;
         const QFontMetrics metrics = box->fontMetrics();
         const int indent = metrics.averageCharWidth();
-        const QString text = Shown(box->title());
+        const QString text = StripMnemonics(box->title());
         Fits(box, text, metrics.size(Qt::TextSingleLine, text), QRect(0, 0, box->width() - 2 * indent, box->height()));
     }
 
@@ -113,7 +100,7 @@ private:
     {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return;
-        const QString text = label->buddy() ? Shown(label->text()) : label->text();
+        const QString text = label->buddy() ? StripMnemonics(label->text()) : label->text();
         const QRect room = label->contentsRect();
         const QFontMetrics metrics = label->fontMetrics();
         // A word too long for the line stands out past the right edge of its wrapped block.
@@ -148,7 +135,7 @@ private:
             return;
         QStringList texts;
         for (int i = 0; i < tabs->count(); ++i)
-            texts << Shown(tabs->tabText(i));
+            texts << StripMnemonics(tabs->tabText(i));
         const QRect last = tabs->tabRect(tabs->count() - 1);
         Fits(tabs, texts.join(QStringLiteral(" | ")), QSize(last.right() + 1, last.height()), tabs->rect());
     }
