@@ -86,9 +86,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/duvo32/duvo32")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt needs a platform plugin to open a window at all; Wayland sessions get a
-# native one, others run through X11. SDL2_mixer is loaded at the first sound,
-# so the library scan cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-mixer-2.0-0")
+# native one, others run through X11. libpulse and SDL2_mixer are loaded at the
+# first sound, so the library scan cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libpulse0, libsdl2-mixer-2.0-0")
 # Qt's own texts (dialog buttons, file and colour dialogs) in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # CPack puts the summary first and indents these lines; an empty line is a paragraph break.

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libsdl2-mixer-dev
+  qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libsdl2-mixer-dev libpulse-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
 )

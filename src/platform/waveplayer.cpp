@@ -1,6 +1,8 @@
-// WavePlayer over SDL2_mixer: event sounds stream through the mixer's music
-// hook, sounds from memory play as chunks on one reserved channel, and a
-// thread of our own loads the libraries, opens, feeds and releases the device.
+// WavePlayer over our own PulseAudio stream, or over SDL2_mixer where the
+// environment names another of SDL's drivers or no sound server answers: there
+// event sounds stream through the mixer's music hook and sounds from memory
+// play as chunks on one reserved channel. A thread of our own loads the
+// libraries, opens, feeds and releases the device.
 #include "waveplayer.h"
 
 #include <QAbstractEventDispatcher>
@@ -8,24 +10,39 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/stat.h>
 
+#include "pulseoutput.h"
 #include "sdlloader.h"
 
 namespace {
 
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
-// About 23 ms per mixing pass. Smaller buffers start a sound sooner on an
-// open device, but on a loaded machine SDL's PulseAudio output then runs dry
+// About 23 ms per mixing pass of SDL's. Smaller buffers start a sound sooner
+// on an open device, but on a loaded machine SDL's output then runs dry
 // between passes and the player hears clicks.
 constexpr int kBufferFrames = 1024;
 constexpr int kMemoryChannel = 0;  // the one mixer channel, for sounds from memory
 // How often the player's thread looks whether anything still plays, while
 // the device is open (and only then).
 constexpr std::chrono::milliseconds kIdlePoll{250};
+
+// Which outputs SDL_AUDIODRIVER leaves to try, as SDL itself reads it: none
+// named tries our PulseAudio stream and then every driver of SDL's;
+// "pulseaudio" only our stream; any other name only SDL, with that driver.
+enum class Outputs { Any, OursOnly, SdlOnly };
+
+Outputs AllowedOutputs()
+{
+    const char* const driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver == nullptr || *driver == '\0')
+        return Outputs::Any;
+    return std::strcmp(driver, "pulseaudio") == 0 ? Outputs::OursOnly : Outputs::SdlOnly;
+}
 
 uint32_t Get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
@@ -104,7 +121,8 @@ uint16_t WavePlayer::Keep(std::shared_ptr<Sound> sound)
 
 void WavePlayer::HoldUntilIdle()
 {
-    if (held || SdlLoader::Loaded() || SdlLoader::Missing())
+    // Only the run's first opening loads libraries.
+    if (held || device.load() != Device::Untried)
         return;
     QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
     if (dispatcher == nullptr)
@@ -248,16 +266,32 @@ void WavePlayer::Serve(const Request& request)
     Sound& sound = *request.sound;
     switch (request.kind) {
     case Request::Close:
+        if (pulse != nullptr) {
+            pulse->Stop(sound.stream.get());
+            pulse->Stop(sound.memory.get());
+        }
         if (sound.stream != nullptr && sound.stream.get() == eventSound)
             StopEventSound();
         FreeChunk(sound);  // freeing a chunk halts it where it still plays
         return;
     case Request::Play:
-        if (!SdlLoader::Load() || !OpenDevice()) {
+        if (!OpenDevice()) {
             device = Device::Failed;
             return;
         }
         device = Device::Open;
+        if (pulse != nullptr) {
+            if (sound.event) {
+                if (sound.stream != nullptr)
+                    pulse->Start(SoundMix::Event, sound.stream.get());
+                return;
+            }
+            if (sound.memory == nullptr)
+                sound.memory = WaveStream::OpenMemory(sound.waveFile, kDeviceRate);
+            if (sound.memory != nullptr)
+                pulse->Start(SoundMix::Memory, sound.memory.get());
+            return;
+        }
         if (sound.event) {
             if (sound.stream == nullptr)
                 return;  // refused by the decoder once the libraries were there
@@ -268,11 +302,9 @@ void WavePlayer::Serve(const Request& request)
             Mix_HookMusic(FeedEventSound, this);
             return;
         }
-        if (sound.chunk == nullptr && !sound.waveFile.empty()) {
+        if (sound.chunk == nullptr)
             if (SDL_RWops* memory = SDL_RWFromConstMem(sound.waveFile.data(), int(sound.waveFile.size())))
                 sound.chunk = Mix_LoadWAV_RW(memory, 1);
-            std::vector<uint8_t>().swap(sound.waveFile);
-        }
         if (sound.chunk != nullptr)
             Mix_PlayChannel(kMemoryChannel, sound.chunk, 0);
         return;
@@ -287,19 +319,11 @@ bool WavePlayer::OpenDevice()
     if (deviceOpen && DeviceLost())
         CloseDevice();
     if (!deviceOpen) {
-        // SDL would otherwise take over SIGINT and SIGTERM from the program.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        const Outputs allowed = AllowedOutputs();
+        if (allowed != Outputs::SdlOnly)
+            pulse = PulseOutput::Open();
+        if (pulse == nullptr && (allowed == Outputs::OursOnly || !OpenSdlDevice()))
             return false;
-        // No format changes allowed: SDL converts to whatever the server
-        // wants, so sounds decoded or set up for this format stay valid across
-        // every later opening of the device.
-        if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        Mix_AllocateChannels(kMemoryChannel + 1);
-        Mix_ReserveChannels(kMemoryChannel + 1);
         deviceOpen = true;
     }
     // Counted as heard from now on, so the device outlives the sound that
@@ -308,20 +332,46 @@ bool WavePlayer::OpenDevice()
     return true;
 }
 
+bool WavePlayer::OpenSdlDevice()
+{
+    if (!SdlLoader::Load())
+        return false;
+    // SDL would otherwise take over SIGINT and SIGTERM from the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    // No format changes allowed: SDL converts to whatever the driver wants,
+    // so sounds decoded or set up for this format stay valid across every
+    // later opening of the device.
+    if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kMemoryChannel + 1);
+    Mix_ReserveChannels(kMemoryChannel + 1);
+    return true;
+}
+
 void WavePlayer::CloseDevice()
 {
     if (!deviceOpen)
         return;
-    // Closing the mixer halts what plays; the whole audio subsystem goes with
-    // it, so no thread of SDL's is left waiting on the sound server.
     StopEventSound();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (pulse != nullptr) {
+        pulse.reset();
+    } else {
+        // Closing the mixer halts what plays; the whole audio subsystem goes
+        // with it, so no thread of SDL's is left waiting on the sound server.
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     deviceOpen = false;
 }
 
 bool WavePlayer::DeviceLost()
 {
+    if (pulse != nullptr)
+        return pulse->Lost();
     // SDL posts a removal only for a device that is open, and only ours is.
     bool lost = false;
     SDL_Event events[8];
@@ -332,12 +382,17 @@ bool WavePlayer::DeviceLost()
     return lost;
 }
 
-bool WavePlayer::Playing() { return deviceOpen && (eventPlaying || Mix_Playing(kMemoryChannel) != 0); }
+bool WavePlayer::Playing()
+{
+    if (!deviceOpen)
+        return false;
+    return pulse != nullptr ? pulse->Playing() : eventPlaying || Mix_Playing(kMemoryChannel) != 0;
+}
 
 void WavePlayer::StopEventSound()
 {
     // Unhooking waits for a mixing pass under way, so the stream is free after it.
-    if (deviceOpen)
+    if (deviceOpen && pulse == nullptr)
         Mix_HookMusic(nullptr, nullptr);
     eventSound = nullptr;
     eventPlaying = false;

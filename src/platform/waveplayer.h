@@ -18,8 +18,14 @@
 #include "wavestream.h"
 
 struct Mix_Chunk;
+class PulseOutput;
 
 // The program's audio device and the sounds opened on it.
+//
+// The device is the player's own PulseAudio stream, on which a sound is
+// heard a millisecond or two after it is started however deep the stream's
+// queue, or SDL's output where SDL_AUDIODRIVER names another of its drivers,
+// or, with none named, where no PulseAudio server answers.
 //
 // Two kinds of sound: a wave file opened by path is an event sound, streamed
 // from its file by the audio thread as it plays (the file is never decoded
@@ -45,9 +51,9 @@ struct Mix_Chunk;
 // answers truly, so a machine without sound is silent, never stuck, and gets
 // 0 handles from PlayWave as it always did. A file by path is read by
 // WaveStream, which needs nothing of SDL, so one it cannot play gets 0 at
-// once. Before the libraries are loaded (the first sound of a run), a sound
-// from memory whose headers pass every check made without them is taken on
-// trust and refused silently later if SDL's decoder refuses it. All public
+// once. Unless SDL is loaded (the first sound of a run, or our own stream in
+// use), a sound from memory whose headers pass every check made without it is
+// taken on trust and refused silently later if its decoder refuses it. All public
 // calls come from one thread.
 class WavePlayer {
 public:
@@ -87,8 +93,9 @@ private:
     struct Sound {
         bool event = false;                  // opened by path
         std::unique_ptr<WaveStream> stream;  // an event sound, read from its file as it plays
-        std::vector<uint8_t> waveFile;       // a sound from memory, until it is decoded
-        Mix_Chunk* chunk = nullptr;          // ... and decoded whole
+        std::vector<uint8_t> waveFile;       // a sound from memory
+        std::unique_ptr<WaveStream> memory;  // ... read by our own output
+        Mix_Chunk* chunk = nullptr;          // ... or decoded whole by SDL's mixer
     };
     enum class Device { Untried, Open, Released, Failed };
     struct Request {
@@ -112,6 +119,7 @@ private:
     void Work();
     void Serve(const Request& request);
     bool OpenDevice();
+    bool OpenSdlDevice();
     void CloseDevice();
     bool DeviceLost();
     void StopEventSound();
@@ -137,6 +145,7 @@ private:
 
     // The player's thread only.
     bool deviceOpen = false;
+    std::unique_ptr<PulseOutput> pulse;  // the output while the device is our own stream; else SDL's
     std::chrono::steady_clock::time_point lastHeard;
     // The event sound that plays, changed only while the audio thread is kept
     // out of it; the audio thread clears eventPlaying at the sound's end.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,11 +205,35 @@ bool ParseFormat(const uint8_t* chunk, size_t size, WaveStream::Format& f)
 
 std::unique_ptr<WaveStream> WaveStream::Open(const std::string& path, int deviceRate)
 {
+    return Adopt(::open(path.c_str(), O_RDONLY | O_CLOEXEC), deviceRate);
+}
+
+std::unique_ptr<WaveStream> WaveStream::OpenMemory(const std::vector<uint8_t>& waveFile, int deviceRate)
+{
+    // An anonymous file holding the bytes, read like any other.
+    const int fd = ::memfd_create("wave", MFD_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    for (size_t at = 0; at < waveFile.size();) {
+        const ssize_t wrote = ::write(fd, waveFile.data() + at, waveFile.size() - at);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        at += size_t(wrote);
+    }
+    return Adopt(fd, deviceRate);
+}
+
+std::unique_ptr<WaveStream> WaveStream::Adopt(int fd, int deviceRate)
+{
+    std::unique_ptr<WaveStream> stream(new WaveStream);
+    stream->fd = fd;
     if (deviceRate < 1 || uint32_t(deviceRate) > kMaxRate)
         return nullptr;
-    std::unique_ptr<WaveStream> stream(new WaveStream);
     stream->deviceRate = uint32_t(deviceRate);
-    stream->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (stream->fd < 0 || ::fstat(stream->fd, &st) != 0 || !S_ISREG(st.st_mode))
         return nullptr;

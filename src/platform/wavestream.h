@@ -25,6 +25,8 @@ public:
     // that can be decoded: a rate outside 1 Hz to 768 kHz, a channel count
     // outside 1 to 8, a bit depth or block size the coding cannot have.
     static std::unique_ptr<WaveStream> Open(const std::string& path, int deviceRate);
+    // The same for a whole wave file held in memory; the stream keeps its own copy.
+    static std::unique_ptr<WaveStream> OpenMemory(const std::vector<uint8_t>& waveFile, int deviceRate);
     ~WaveStream();
     WaveStream(const WaveStream&) = delete;
     WaveStream& operator=(const WaveStream&) = delete;
@@ -51,6 +53,8 @@ private:
     using Stereo = std::array<int, 2>;
 
     WaveStream() = default;
+    // Reads the headers of the file open as `fd`, which the stream then owns.
+    static std::unique_ptr<WaveStream> Adopt(int fd, int deviceRate);
     // Decodes the next piece of the file into `decoded` (interleaved 16-bit
     // samples); false at the end of the data or when a read fails.
     bool DecodeMore();

@@ -56,7 +56,7 @@ run() {
       /bin/bash "$deps" "${@:5}" > "$work/out" 2> "$work/err" || status=$?
   out=$(cat "$work/out") err=$(cat "$work/err") log=$(cat "$work/log")
 }
-base="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libsdl2-mixer-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core"
+base="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libsdl2-mixer-dev libpulse-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core"
 locales="de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 pt_BR.UTF-8 nl_NL.UTF-8 pl_PL.UTF-8"
 generated="C C.utf8 POSIX de_DE.utf8 fr_FR.utf8 es_ES.utf8 it_IT.utf8 pt_BR.utf8 nl_NL.utf8 pl_PL.utf8"
 # The line that names what is missing and the command to run as root.

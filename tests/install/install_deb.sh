@@ -14,7 +14,7 @@ deb=$(ls "$work"/duvo32_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = duvo32 ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libsdl2-mixer-2.0-0 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6gui6 libpulse0 libsdl2-mixer-2.0-0 qt6-qpa-plugins; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 dpkg-deb -c "$deb" | awk '{print $6}' > "$work/files"
