@@ -178,28 +178,29 @@ int RunAtRatio(int argc, char** argv, int dpr)
         Fail("the window is not at the asked pixel ratio");
     BlitFloor blit(client.size(), dpr);
 
-    // A full repaint of 50 face-down cards against writing the area once.
+    // A full repaint of 50 face-down cards against writing the area once, and
+    // against raw copies of the cards into a filled area: what the pixels of
+    // a board cost without any drawing library, the least a repaint that
+    // copies the cards can cost. The three take turns in every order, so that
+    // a change in the machine's load reaches each alike.
+    const int top = frame->State().topOffset;
     FullRepaint(*frame);
     blit.Board();
-    std::vector<double> full, fullFloor;
-    for (int round = 0; round < 400; ++round) {
-        auto product = [&] { full.push_back(Milliseconds([&] { FullRepaint(*frame); })); };
-        auto floor = [&] { fullFloor.push_back(Milliseconds([&] { blit.Board(); })); };
-        if (round % 2) {
-            floor();
-            product();
-        } else {
-            product();
-            floor();
-        }
-        Flush(*frame);
+    std::vector<double> full, fullFloor, fullCards;
+    const std::function<void()> measures[3] = {
+        [&] {
+            full.push_back(Milliseconds([&] { FullRepaint(*frame); }));
+            Flush(*frame);
+        },
+        [&] { fullFloor.push_back(Milliseconds([&] { blit.Board(); })); },
+        [&] { fullCards.push_back(Milliseconds([&] { blit.BoardOfCards(top); })); },
+    };
+    int order[3] = {0, 1, 2};
+    for (int round = 0; round < 600; ++round) {
+        for (const int m : order)
+            measures[m]();
+        std::next_permutation(order, order + 3);
     }
-    // The same beside raw copies of the cards into a filled area: what the
-    // pixels of a board cost without any drawing library.
-    std::vector<double> fullCards;
-    const int top = frame->State().topOffset;
-    for (int round = 0; round < 400; ++round)
-        fullCards.push_back(Milliseconds([&] { blit.BoardOfCards(top); }));
     const double f = Median(full), ff = Median(fullFloor), fc = Median(fullCards);
     std::printf("dpr %d: full repaint of 50 cards %.3f ms, a loop writing every pixel once %.3f ms, ratio %.2f "
                 "(target <= 1.5)\n",
@@ -296,6 +297,9 @@ int RunAtRatio(int argc, char** argv, int dpr)
 
     std::printf("BENCH repaint_50_dpr%d_ms %.4f %.4f %.3f 1.5\n", dpr, f, ff, f / ff);
     std::printf("BENCH repaint_50_vs_raw_cards_dpr%d_ms %.4f %.4f %.3f -\n", dpr, f, fc, f / fc);
+    // The raw copies against the floor: where this passes 1.5, no repaint
+    // that copies the cards can meet the repaint's target.
+    std::printf("BENCH raw_cards_50_dpr%d_ms %.4f %.4f %.3f -\n", dpr, fc, ff, fc / ff);
     // Against the blit of one card and the erasing of two: the work itself,
     // beside which the event handling and the window's update show.
     // The ratio column holds the figure itself, against the target in ms.
