@@ -40,7 +40,8 @@ std::string Directory(const std::string& path) { return path.substr(0, path.rfin
 // The environment of every child: ours, with the display, sound and settings folder fixed.
 std::vector<std::string> ChildEnvironment(const std::string& dir, const std::string& config)
 {
-    const char* fixed[] = {"QT_QPA_PLATFORM=", "QT_QPA_OFFSCREEN_NO_GLX=", "XDG_CONFIG_HOME=", "SDL_AUDIODRIVER=", "XDG_RUNTIME_DIR="};
+    const char* fixed[] = {"QT_QPA_PLATFORM=", "QT_QPA_OFFSCREEN_NO_GLX=", "XDG_CONFIG_HOME=", "SDL_AUDIODRIVER=",
+                           "XDG_RUNTIME_DIR=", "XDG_CACHE_HOME="};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const bool replaced = std::any_of(std::begin(fixed), std::end(fixed),
@@ -55,6 +56,7 @@ std::vector<std::string> ChildEnvironment(const std::string& dir, const std::str
     env.push_back("XDG_CONFIG_HOME=" + config);
     env.push_back("SDL_AUDIODRIVER=dummy");
     env.push_back("XDG_RUNTIME_DIR=" + dir + "/runtime");
+    env.push_back("XDG_CACHE_HOME=" + dir + "/cache");
     return env;
 }
 
@@ -107,12 +109,16 @@ struct Medians {
 };
 
 // Runs two programs (or one in two set-ups) in alternating order, so both
-// meet the machine in the same state, after one warming run of each.
-Medians Compare(const std::string& a, const std::vector<std::string>& envA, const std::string& b,
-                const std::vector<std::string>& envB, int rounds)
+// meet the machine in the same state, after one warming run of each that
+// lives on half a second, as a player's earlier start would.
+Medians Compare(const std::string& a, std::vector<std::string> envA, const std::string& b,
+                std::vector<std::string> envB, int rounds)
 {
-    Measure(a, envA);
-    Measure(b, envB);
+    for (auto [program, env] : {std::pair{&a, &envA}, std::pair{&b, &envB}}) {
+        env->push_back("DUVO_BENCH_LINGER_MS=500");
+        Measure(*program, *env);
+        env->pop_back();
+    }
     std::vector<double> timeA, timeB, memoryA, memoryB;
     for (int i = 0; i < rounds; ++i) {
         Run ra, rb;
@@ -150,7 +156,7 @@ std::string BackFile(const std::string& path) { return "[Deck]\nBack From File=1
 std::string StartSound(const std::string& path) { return "[Sounds]\nStart=" + path + "\nStart Enable=1\n"; }
 
 // A set-up beside its floor set-up: start-up time within `timeTarget` times
-// the floor's, peak memory within `memoryTarget` MiB of it (no target when negative).
+// the floor's, peak memory within `memoryTarget` MiB of it (no target when either is negative).
 void CompareSetups(const std::string& program, const std::string& dir, const char* name, const char* what,
                    const std::string& ini, const std::string& floorIni, double timeTarget, double memoryTarget,
                    int rounds, const std::vector<std::string>& extraEnv = {})
@@ -168,8 +174,11 @@ void CompareSetups(const std::string& program, const std::string& dir, const cha
     const Medians m = Compare(program, env, program, floorEnv, rounds);
     std::printf("  %s: %.1f ms, %.1f MB peak, against %.1f ms, %.1f MB\n", what, m.a.milliseconds,
                 m.a.peakMegabytes, m.b.milliseconds, m.b.peakMegabytes);
-    std::printf("BENCH %s_ms %.2f %.2f %.3f %.2f\n", name, m.a.milliseconds, m.b.milliseconds,
-                m.a.milliseconds / m.b.milliseconds, timeTarget);
+    char timeLimit[16] = "-";
+    if (timeTarget >= 0)
+        std::snprintf(timeLimit, sizeof timeLimit, "%.2f", timeTarget);
+    std::printf("BENCH %s_ms %.2f %.2f %.3f %s\n", name, m.a.milliseconds, m.b.milliseconds,
+                m.a.milliseconds / m.b.milliseconds, timeLimit);
     // The ratio column holds the excess in MiB here.
     const std::string target = memoryTarget < 0 ? "-" : std::to_string(int(memoryTarget));
     std::printf("BENCH %s_rss_plus_MiB %.2f %.2f %.2f %s\n", name, m.a.peakMegabytes, m.b.peakMegabytes,
@@ -248,6 +257,12 @@ int main(int argc, char** argv)
         CompareSetups(program, dir, "startup_mix_matched_scale3", "random backs vs the standard back at scale 3",
                       mixMatched, "", 1.1, -1, rounds,
                       {"QT_SCALE_FACTOR=3", "QT_QPA_PLATFORM=offscreen:configfile=" + dir + "/screen3072.json"});
+        // The first start after an installation or an update: no pictures kept from an earlier run.
+        CompareSetups(program, dir, "startup_mix_matched_scale3_uncached",
+                      "random backs vs the standard back at scale 3, nothing kept from an earlier start", mixMatched,
+                      "", -1, -1, rounds,
+                      {"QT_SCALE_FACTOR=3", "QT_QPA_PLATFORM=offscreen:configfile=" + dir + "/screen3072.json",
+                       "XDG_CACHE_HOME=/nonexistent"});
         CompareSetups(program, dir, "startup_sound_10min", "10-minute start sound vs a 1-second one",
                       StartSound(wave600), StartSound(wave1), 1.1, 5, rounds);
     }

@@ -1,9 +1,11 @@
 // Reports the end of a widget's first qualifying paint to the benchmark driver, then ends the process
-// (or, with DUVO_BENCH_STAY set, lets it run on until it is killed).
+// (or, with DUVO_BENCH_STAY set, lets it run on until it is killed, or with DUVO_BENCH_LINGER_MS set,
+// that many milliseconds longer).
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -40,9 +42,16 @@ private:
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
-        if (!std::getenv("DUVO_BENCH_STAY"))
-            _exit(0);
         reported = true;
+        if (std::getenv("DUVO_BENCH_STAY"))
+            return;
+        // A warming run lives on a while, as a player's would, so that what it
+        // leaves for the next start (the pictures' cache file) is written.
+        if (const char* linger = std::getenv("DUVO_BENCH_LINGER_MS")) {
+            QTimer::singleShot(std::atoi(linger), [] { _exit(0); });
+            return;
+        }
+        _exit(0);
     }
 
     bool reported = false;

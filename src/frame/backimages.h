@@ -2,18 +2,8 @@
 // back read from a bitmap file with its palette.
 #pragma once
 
-#include <QColor>
-#include <QPixmap>
-
 class CDIB;
 class CBackPalette;
-
-// Resource picture `number` at `dpr` already blended over `background`: an
-// opaque copy that a paint blits without blending, and that leaves the same
-// pixels however often the cell is drawn. Its size is in device pixels (its
-// own pixel ratio is 1), so it is copied pixel for pixel. Cached for the last
-// background.
-QPixmap PictureOnColor(int number, qreal dpr, const QColor& background);
 
 // A picture resource loaded by number, like the original's bitmap objects:
 // empty until loaded, and loading a new picture releases the previous one.

@@ -25,7 +25,7 @@ void BoardPicture::PrepareBacks() const
     std::vector<int> numbers;
     for (int k = 0; k < kStandardBackCount; ++k)
         numbers.push_back(kFirstBackPicture + k);
-    PrerenderPictures(numbers, area.devicePixelRatioF());
+    PrerenderPictures(numbers, area.devicePixelRatioF(), WindowColor());
 }
 
 void BoardPicture::Invalidate()

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "artwork.h"
+#include "picturecache.h"
 #include "resourceids.h"
 #include "toolbar.h"
 
@@ -43,16 +44,26 @@ quint64 CacheKey(int number, qreal dpr)
 
 bool IsResourcePicture(int number) { return number >= kFirstFacePicture && number <= kLastCardPicture; }
 
+// The faces and the hand of cards show letters, whose shapes come from the
+// installed fonts rather than the program: they are never kept between runs.
+bool DrawnWithText(int number)
+{
+    constexpr int kHandOfCards = 11;
+    return number < kFirstBackPicture || number == kFirstBackPicture + kHandOfCards ||
+           number == kFirstSelectedBackPicture + kHandOfCards;
+}
+
 QHash<quint64, QPixmap>& PictureCache()
 {
     static QHash<quint64, QPixmap> cache;
     return cache;
 }
 
-// A picture being rendered on another thread: one of the images a group's render returns.
+// A picture being rendered over a colour on another thread: one of the images a group's render returns.
 struct PendingPicture {
     std::shared_future<std::vector<QImage>> images;
     size_t index = 0;
+    QRgb background = 0;
 };
 
 QHash<quint64, PendingPicture>& PendingPictures()
@@ -77,6 +88,22 @@ QImage RenderResourcePicture(int number, qreal dpr)
     else
         artwork::PaintCardBack(painter, number - kFirstBackPicture);
     painter.end();
+    return image;
+}
+
+QImage RenderPictureOnColor(int number, qreal dpr, const QColor& background)
+{
+    const QImage picture = RenderResourcePicture(number, dpr);
+    if (picture.isNull())
+        return {};
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    // Kept in device pixels: the board copies it pixel for pixel.
+    image.setDevicePixelRatio(1);
     return image;
 }
 
@@ -107,46 +134,111 @@ QPixmap ResourcePicture(int number, qreal dpr)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QImage image;
-    if (const auto pending = PendingPictures().find(key); pending != PendingPictures().end()) {
-        image = pending->images.get()[pending->index];
-        PendingPictures().erase(pending);
-    } else {
-        image = RenderResourcePicture(number, dpr);
-    }
+    const QImage image = RenderResourcePicture(number, dpr);
     QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
     cache.insert(key, pixmap);
     return pixmap;
 }
 
-void PrerenderPictures(const std::vector<int>& numbers, qreal dpr)
+QPixmap PictureOnColor(int number, qreal dpr, const QColor& background)
 {
-    std::vector<int> wanted;
+    static QHash<quint64, QPixmap> cache;
+    static QRgb cachedBackground = 0;
+    if (background.rgb() != cachedBackground) {
+        cache.clear();
+        cachedBackground = background.rgb();
+    }
+    const quint64 key = CacheKey(number, dpr);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QImage image;
+    const auto pending = PendingPictures().find(key);
+    if (pending != PendingPictures().end() && pending->background == background.rgb()) {
+        image = pending->images.get()[pending->index];
+    } else if (const QPixmap picture = ResourcePicture(number, dpr); !picture.isNull()) {
+        image = QImage(picture.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, picture);
+        painter.end();
+        image.setDevicePixelRatio(1);
+    }
+    if (pending != PendingPictures().end())
+        PendingPictures().erase(pending);
+    const QPixmap blended = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    cache.insert(key, blended);
+    return blended;
+}
+
+void PrerenderPictures(const std::vector<int>& numbers, qreal dpr, const QColor& background)
+{
+    std::vector<int> kept, drawn;  // from the cache file, rendered afresh
     for (int number : numbers) {
         const quint64 key = CacheKey(number, dpr);
-        if (IsResourcePicture(number) && dpr > 0 && !PictureCache().contains(key) && !PendingPictures().contains(key) &&
-            std::find(wanted.begin(), wanted.end(), number) == wanted.end())
-            wanted.push_back(number);
+        if (!IsResourcePicture(number) || dpr <= 0 || PendingPictures().contains(key) ||
+            std::find(kept.begin(), kept.end(), number) != kept.end() ||
+            std::find(drawn.begin(), drawn.end(), number) != drawn.end())
+            continue;
+        (DrawnWithText(number) ? drawn : kept).push_back(number);
     }
+    const QSize size(qRound(kCardPictureWidth * dpr), qRound(kCardPictureHeight * dpr));
+    const QByteArray header = picturecache::Header(kept, dpr, background.rgb(), size);
+    const QString path = picturecache::FilePath(dpr, background.rgb());
+    const auto render = [dpr, background](const std::vector<int>& group) {
+        std::vector<QImage> made;
+        for (int number : group)
+            made.push_back(RenderPictureOnColor(number, dpr, background));
+        return made;
+    };
+    const auto pend = [dpr, background](const std::vector<int>& group, std::shared_future<std::vector<QImage>> images) {
+        for (size_t i = 0; i < group.size(); ++i)
+            PendingPictures().insert(CacheKey(group[i], dpr), {images, i, background.rgb()});
+    };
+    std::vector<std::vector<int>> groups;
+    const bool fromFile = !kept.empty() && picturecache::Matches(path, header, int(kept.size()), size);
+    if (fromFile) {
+        // One read on another thread; should the file change under it, its
+        // pictures are rendered there instead.
+        pend(kept, std::async(std::launch::async, [=] {
+                       std::vector<QImage> images = picturecache::Read(path, header, int(kept.size()), size);
+                       return images.size() == kept.size() ? images : render(kept);
+                   }).share());
+    } else {
+        groups.push_back(kept);
+    }
+    groups.push_back(drawn);
+    std::vector<int> wanted;
+    for (const std::vector<int>& group : groups)
+        wanted.insert(wanted.end(), group.begin(), group.end());
     if (wanted.empty())
         return;
     // A few threads, one core left to the caller; each renders its share in turn.
     const size_t threads = std::max<size_t>(std::thread::hardware_concurrency(), 2) - 1;
-    const size_t groups = std::min(threads, wanted.size());
-    for (size_t g = 0; g < groups; ++g) {
+    const size_t count = std::min(threads, wanted.size());
+    std::vector<std::shared_future<std::vector<QImage>>> renders;
+    for (size_t g = 0; g < count; ++g) {
         std::vector<int> group;
-        for (size_t i = g; i < wanted.size(); i += groups)
+        for (size_t i = g; i < wanted.size(); i += count)
             group.push_back(wanted[i]);
-        const std::shared_future<std::vector<QImage>> images =
-            std::async(std::launch::async, [group, dpr] {
-                std::vector<QImage> made;
-                for (int number : group)
-                    made.push_back(RenderResourcePicture(number, dpr));
-                return made;
-            }).share();
-        for (size_t i = 0; i < group.size(); ++i)
-            PendingPictures().insert(CacheKey(group[i], dpr), {images, i});
+        renders.push_back(std::async(std::launch::async, render, group).share());
+        pend(group, renders.back());
     }
+    if (fromFile || kept.empty() || header.isEmpty())
+        return;
+    // The pictures that go to the cache file are written there once all are
+    // made, for the next start; at exit the program waits for the writing.
+    static std::vector<std::future<void>> writings;
+    writings.push_back(std::async(std::launch::async, [=] {
+        std::vector<QImage> images;
+        for (const int number : kept)
+            for (size_t g = 0; g < renders.size(); ++g)
+                for (size_t i = g, at = 0; i < wanted.size(); i += count, ++at)
+                    if (wanted[i] == number)
+                        images.push_back(renders[g].get()[at]);
+        picturecache::Write(path, header, images);
+    }));
 }
 
 QColor ToolbarInk(const QPalette& palette)

@@ -21,11 +21,19 @@ inline constexpr qreal kCardCornerRadius = 3.5;
 QPixmap ResourcePicture(int number, qreal dpr);
 // The same picture rendered afresh, for tools and tests.
 QImage RenderResourcePicture(int number, qreal dpr);
-// Starts rendering resource pictures `numbers` at `dpr` on other threads, so
-// that ResourcePicture later finds them made, or waits only for what is left.
-// Pictures already cached or under way are skipped. GUI thread only, like
-// ResourcePicture.
-void PrerenderPictures(const std::vector<int>& numbers, qreal dpr);
+// Resource picture `number` at `dpr` already blended over `background`: an
+// opaque copy that a paint blits without blending, and that leaves the same
+// pixels however often the cell is drawn. Its size is in device pixels (its
+// own pixel ratio is 1), so it is copied pixel for pixel. Cached for the last
+// background.
+QPixmap PictureOnColor(int number, qreal dpr, const QColor& background);
+// The same image rendered afresh, on any thread.
+QImage RenderPictureOnColor(int number, qreal dpr, const QColor& background);
+// Starts rendering resource pictures `numbers` at `dpr` over `background` on
+// other threads, so that PictureOnColor later finds them made, blended, or
+// waits only for what is left. Pictures under way are skipped. GUI thread
+// only, like PictureOnColor.
+void PrerenderPictures(const std::vector<int>& numbers, qreal dpr, const QColor& background);
 
 // The design of standard back `number` (53..64) in a few words, as a screen reader says it.
 QString BackDesignName(int number);

@@ -409,26 +409,45 @@ void TestPictures::picturesMadeAheadAreTheSame_data()
     QTest::newRow("3x") << qreal(3);
 }
 
-// Every back, a face and a selected look rendered on other threads at once:
-// each number gets its own picture, pixel for pixel as rendered on the spot,
-// whether it is taken while the others are still under way or long after.
+// Picture `number` at `dpr` blended over `background` here and now, in device pixels.
+QImage BlendedHere(int number, qreal dpr, const QColor& background)
+{
+    const QImage picture = RenderResourcePicture(number, dpr);
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.drawImage(QRect(QPoint(), picture.size()), picture);
+    return image;
+}
+
+// Every back, a face and a selected look rendered over the window colour on
+// other threads at once: each number gets its own picture, pixel for pixel as
+// blended on the spot, whether it is taken while the others are still under
+// way or long after; one made ahead over another colour is not taken.
 void TestPictures::picturesMadeAheadAreTheSame()
 {
     QFETCH(qreal, dpr);
+    const QColor green(0, 128, 0), red(200, 0, 0), blue(0, 0, 160);
     std::vector<int> numbers;
     for (int k = 0; k < kStandardBackCount; ++k)
         numbers.push_back(kFirstBackPicture + k);
     numbers.push_back(kFirstFacePicture + 11);
     numbers.push_back(kFirstSelectedBackPicture + 3);
     numbers.push_back(kFirstBackPicture);  // asked twice: rendered once
-    PrerenderPictures(numbers, dpr);
-    PrerenderPictures(numbers, dpr);  // already under way
+    PrerenderPictures(numbers, dpr, green);
+    PrerenderPictures(numbers, dpr, green);  // already under way
     for (int number : numbers) {
-        const QImage made = ResourcePicture(number, dpr).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage fresh = RenderResourcePicture(number, dpr);
+        const QPixmap made = PictureOnColor(number, dpr, green);
+        QCOMPARE(made.devicePixelRatio(), qreal(1));
+        const QImage fresh = BlendedHere(number, dpr, green);
         QCOMPARE(made.size(), fresh.size());
-        QVERIFY2(made == fresh, qPrintable(QString("picture %1").arg(number)));
+        QVERIFY2(made.toImage().convertToFormat(QImage::Format_RGB32) == fresh,
+                 qPrintable(QString("picture %1").arg(number)));
     }
+    const int other = kFirstSelectedBackPicture + 7;
+    PrerenderPictures({other}, dpr, red);
+    QVERIFY(PictureOnColor(other, dpr, blue).toImage().convertToFormat(QImage::Format_RGB32) ==
+            BlendedHere(other, dpr, blue));
 }
 
 void TestPictures::toolbarPictures()
