@@ -1,7 +1,8 @@
 // Benchmark: the longest a sound call holds the calling (GUI) thread, the first call of a run included, and
 // how soon after its call a sound is heard on a PulseAudio null sink, with the device open or released; and
-// how soon after the first painted frame the start sound is heard; and, for each size of SDL's mixing buffer, how
-// soon a sound started on the open device is heard and whether the stream stays fed with every core loaded.
+// how soon after the first painted frame the start sound is heard; and, for the player's own stream and for each
+// size of SDL's mixing buffer (the output where no PulseAudio server answers), how soon a sound started on the
+// open device is heard and whether the stream stays fed with every core loaded.
 #include "benchsupport.h"
 #include "benchwave.h"
 
@@ -304,6 +305,34 @@ int BufferFloor(int frames, int rounds, const char* shortWave, const char* longW
     _exit(0);
 }
 
+// The player's own output under the same test: short sounds started on the
+// open device, then a long one during which the parent loads every core.
+int OwnStream(int rounds, const char* shortWave, const char* longWave)
+{
+    // The device opened first, then silence before the first sound measured.
+    PlaySoundFile(shortWave);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    PlaySoundFile("");
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    for (int i = 0; i < rounds; ++i) {
+        std::printf("call %lld\n", Now());
+        std::fflush(stdout);
+        PlaySoundFile(shortWave);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        PlaySoundFile("");
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    std::printf("long %lld\n", Now());
+    std::fflush(stdout);
+    PlaySoundFile(longWave);
+    std::this_thread::sleep_for(std::chrono::seconds(kLongSeconds));
+    std::printf("end %lld\n", Now());
+    std::fflush(stdout);
+    PlaySoundFile("");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    _exit(0);
+}
+
 // 20 ms windows of the benchmark's 440 Hz tone that hold more than the tone:
 // the energy beside it, where the stream ran dry or skipped, is a click.
 int Clicks(const std::vector<int16_t>& samples)
@@ -359,13 +388,17 @@ private:
     std::vector<std::thread> threads;
 };
 
+// Runs a child of BufferFloor (`frames` per pass) or, with `frames` 0, of
+// OwnStream, and measures it on the recording.
 BufferFigures MeasureBuffer(const std::string& selfPath, Recorder& recorder, int frames, int rounds,
                             const std::string& shortWave, const std::string& longWave)
 {
     BufferFigures figures;
     figures.frames = frames;
-    Child child =
-        Spawn({selfPath, "--buffer-floor", std::to_string(frames), std::to_string(rounds), shortWave, longWave}, {});
+    Child child = frames > 0 ? Spawn({selfPath, "--buffer-floor", std::to_string(frames), std::to_string(rounds),
+                                      shortWave, longWave},
+                                     {})
+                             : Spawn({selfPath, "--own-stream", std::to_string(rounds), shortWave, longWave}, {});
     std::vector<long long> calls;
     long long longStart = 0, longEnd = 0;
     {
@@ -407,6 +440,8 @@ int main(int argc, char** argv)
         return FirstCall(argv[2]);
     if (argc == 6 && std::strcmp(argv[1], "--buffer-floor") == 0)
         return BufferFloor(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+    if (argc == 5 && std::strcmp(argv[1], "--own-stream") == 0)
+        return OwnStream(std::atoi(argv[2]), argv[3], argv[4]);
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 10;
     char self[4096] = {};
     if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
@@ -519,6 +554,9 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
+    // The player's own stream, with every core loaded during the long tone.
+    const BufferFigures own = MeasureBuffer(selfPath, recorder, 0, rounds, click, longTone);
+
     recorder.Stop();
     if (std::system(("sh " DUVO_PULSE_SCRIPTS "/pulse-stop.sh " + pulse).c_str()) != 0)
         std::fprintf(stderr, "the PulseAudio server did not stop cleanly\n");
@@ -575,6 +613,17 @@ int main(int argc, char** argv)
         std::printf("BENCH sound_open_floor_buffer_frames %d 0 %d -\n", floor->frames, floor->frames);
         std::printf("BENCH sound_open_floor_heard_min_ms %.2f 0 %.2f -\n", floorMs, floorMs);
     }
+    std::vector<double> ownHeard = own.heardMs;
+    std::sort(ownHeard.begin(), ownHeard.end());
+    if (ownHeard.empty() || own.clicks < 0) {
+        std::fprintf(stderr, "the player's own stream was not heard\n");
+        return 1;
+    }
+    std::printf("the player's own stream: a sound started on the open device heard after min %.1f, median %.1f, "
+                "max %.1f ms; %d windows with clicks in %d s with every core loaded\n",
+                ownHeard.front(), Median(ownHeard), ownHeard.back(), own.clicks, kLongSeconds);
+    std::printf("BENCH sound_own_stream_loaded_clicks %d 0 %d 0\n", own.clicks, own.clicks);
+    std::printf("BENCH sound_own_stream_heard_max_ms %.2f 0 %.2f 10\n", ownHeard.back(), ownHeard.back());
     std::printf("BENCH start_sound_after_paint_max_ms %.2f 0 %.2f 50\n", afterPaint.back(), afterPaint.back());
     return 0;
 }
