@@ -189,7 +189,7 @@ void CompareSetups(const std::string& program, const std::string& dir, const cha
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     char self[4096] = {};
     if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return 1;
