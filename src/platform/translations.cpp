@@ -45,11 +45,14 @@ void Remove(std::unique_ptr<QTranslator>& translator)
 
 QStringList ShippedLanguages()
 {
+    // Matched by hand: a name filter would compile a regular expression, and
+    // the library behind it, at every start.
     QStringList languages;
-    const QStringList files = QDir(kTranslationFolder).entryList({kProgramPrefix + QStringLiteral("*.qm")}, QDir::Files,
-                                                                 QDir::Name);
+    const QStringList files = QDir(kTranslationFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files)
-        languages << file.mid(kProgramPrefix.size()).chopped(3);
+        if (file.startsWith(kProgramPrefix) && file.endsWith(QLatin1String(".qm")) &&
+            file.size() > kProgramPrefix.size() + 3)
+            languages << file.mid(kProgramPrefix.size()).chopped(3);
     return languages;
 }
 

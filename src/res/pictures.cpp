@@ -3,10 +3,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
 #include <future>
-#include <thread>
 
 #include "artwork.h"
 #include "picturecache.h"
@@ -214,8 +214,9 @@ void PrerenderPictures(const std::vector<int>& numbers, qreal dpr, const QColor&
         wanted.insert(wanted.end(), group.begin(), group.end());
     if (wanted.empty())
         return;
-    // A few threads, one core left to the caller; each renders its share in turn.
-    const size_t threads = std::max<size_t>(std::thread::hardware_concurrency(), 2) - 1;
+    // A thread for each core the process may run on but one, left to the
+    // caller; each renders its share in turn.
+    const size_t threads = size_t(std::max(QThread::idealThreadCount(), 2) - 1);
     const size_t count = std::min(threads, wanted.size());
     std::vector<std::shared_future<std::vector<QImage>>> renders;
     for (size_t g = 0; g < count; ++g) {
