@@ -257,12 +257,19 @@ int main(int argc, char** argv)
         CompareSetups(program, dir, "startup_mix_matched_scale3", "random backs vs the standard back at scale 3",
                       mixMatched, "", 1.1, -1, rounds,
                       {"QT_SCALE_FACTOR=3", "QT_QPA_PLATFORM=offscreen:configfile=" + dir + "/screen3072.json"});
-        // The first start after an installation or an update: no pictures kept from an earlier run.
+        // The first start after an installation or an update: no pictures kept
+        // from an earlier run. The program's own cache folder is a file there,
+        // so nothing is read or written, while the libraries' caches beside it
+        // (fonts) work as in the other rows.
+        const std::string noPictures = dir + "/cache-without-pictures";
+        ::mkdir(noPictures.c_str(), 0700);
+        if (FILE* f = std::fopen((noPictures + "/Duvo32").c_str(), "w"))
+            std::fclose(f);
         CompareSetups(program, dir, "startup_mix_matched_scale3_uncached",
                       "random backs vs the standard back at scale 3, nothing kept from an earlier start", mixMatched,
                       "", -1, -1, rounds,
                       {"QT_SCALE_FACTOR=3", "QT_QPA_PLATFORM=offscreen:configfile=" + dir + "/screen3072.json",
-                       "XDG_CACHE_HOME=/nonexistent"});
+                       "XDG_CACHE_HOME=" + noPictures});
         CompareSetups(program, dir, "startup_sound_10min", "10-minute start sound vs a 1-second one",
                       StartSound(wave600), StartSound(wave1), 1.1, 5, rounds);
     }
