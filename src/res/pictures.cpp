@@ -91,9 +91,11 @@ QImage RenderResourcePicture(int number, qreal dpr)
     return image;
 }
 
-QImage RenderPictureOnColor(int number, qreal dpr, const QColor& background)
+namespace {
+
+// `picture` (at `dpr`) blended over `background` into an opaque image in device pixels.
+QImage OnColor(const QImage& picture, qreal dpr, const QColor& background)
 {
-    const QImage picture = RenderResourcePicture(number, dpr);
     if (picture.isNull())
         return {};
     QImage image(picture.size(), QImage::Format_RGB32);
@@ -105,6 +107,13 @@ QImage RenderPictureOnColor(int number, qreal dpr, const QColor& background)
     // Kept in device pixels: the board copies it pixel for pixel.
     image.setDevicePixelRatio(1);
     return image;
+}
+
+}  // namespace
+
+QImage RenderPictureOnColor(int number, qreal dpr, const QColor& background)
+{
+    return OnColor(RenderResourcePicture(number, dpr), dpr, background);
 }
 
 QString BackDesignName(int number)
@@ -154,17 +163,10 @@ QPixmap PictureOnColor(int number, qreal dpr, const QColor& background)
         return *found;
     QImage image;
     const auto pending = PendingPictures().find(key);
-    if (pending != PendingPictures().end() && pending->background == background.rgb()) {
+    if (pending != PendingPictures().end() && pending->background == background.rgb())
         image = pending->images.get()[pending->index];
-    } else if (const QPixmap picture = ResourcePicture(number, dpr); !picture.isNull()) {
-        image = QImage(picture.size(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(dpr);
-        image.fill(background);
-        QPainter painter(&image);
-        painter.drawPixmap(0, 0, picture);
-        painter.end();
-        image.setDevicePixelRatio(1);
-    }
+    else
+        image = OnColor(ResourcePicture(number, dpr).toImage(), dpr, background);
     if (pending != PendingPictures().end())
         PendingPictures().erase(pending);
     const QPixmap blended = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
@@ -196,8 +198,8 @@ void PrerenderPictures(const std::vector<int>& numbers, qreal dpr, const QColor&
         for (size_t i = 0; i < group.size(); ++i)
             PendingPictures().insert(CacheKey(group[i], dpr), {images, i, background.rgb()});
     };
-    std::vector<std::vector<int>> groups;
     const bool fromFile = !kept.empty() && picturecache::Matches(path, header, int(kept.size()), size);
+    std::vector<int> wanted = drawn;
     if (fromFile) {
         // One read on another thread; should the file change under it, its
         // pictures are rendered there instead.
@@ -206,25 +208,25 @@ void PrerenderPictures(const std::vector<int>& numbers, qreal dpr, const QColor&
                        return images.size() == kept.size() ? images : render(kept);
                    }).share());
     } else {
-        groups.push_back(kept);
+        wanted.insert(wanted.begin(), kept.begin(), kept.end());
     }
-    groups.push_back(drawn);
-    std::vector<int> wanted;
-    for (const std::vector<int>& group : groups)
-        wanted.insert(wanted.end(), group.begin(), group.end());
     if (wanted.empty())
         return;
     // A thread for each core the process may run on but one, left to the
     // caller; each renders its share in turn.
     const size_t threads = size_t(std::max(QThread::idealThreadCount(), 2) - 1);
     const size_t count = std::min(threads, wanted.size());
-    std::vector<std::shared_future<std::vector<QImage>>> renders;
+    // Where each kept picture is being made: its group's render and its place in it.
+    std::vector<std::pair<std::shared_future<std::vector<QImage>>, size_t>> keptRenders(kept.size());
     for (size_t g = 0; g < count; ++g) {
         std::vector<int> group;
         for (size_t i = g; i < wanted.size(); i += count)
             group.push_back(wanted[i]);
-        renders.push_back(std::async(std::launch::async, render, group).share());
-        pend(group, renders.back());
+        const std::shared_future<std::vector<QImage>> images = std::async(std::launch::async, render, group).share();
+        pend(group, images);
+        for (size_t at = 0; at < group.size(); ++at)
+            if (const auto k = std::find(kept.begin(), kept.end(), group[at]); k != kept.end())
+                keptRenders[size_t(k - kept.begin())] = {images, at};
     }
     if (fromFile || kept.empty() || header.isEmpty())
         return;
@@ -233,11 +235,8 @@ void PrerenderPictures(const std::vector<int>& numbers, qreal dpr, const QColor&
     static std::vector<std::future<void>> writings;
     writings.push_back(std::async(std::launch::async, [=] {
         std::vector<QImage> images;
-        for (const int number : kept)
-            for (size_t g = 0; g < renders.size(); ++g)
-                for (size_t i = g, at = 0; i < wanted.size(); i += count, ++at)
-                    if (wanted[i] == number)
-                        images.push_back(renders[g].get()[at]);
+        for (const auto& [made, at] : keptRenders)
+            images.push_back(made.get()[at]);
         picturecache::Write(path, header, images);
     }));
 }
